@@ -1,0 +1,1 @@
+#include "platform/Log.hpp"

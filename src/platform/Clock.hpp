@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/DateTime.hpp"
+
+namespace nocturo {
+
+// Where "now" comes from: the system clock in the app, a fixed moment in tests and scripted runs.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual DateTime utcNow() const = 0;
+};
+
+class SystemClock final : public Clock {
+ public:
+  DateTime utcNow() const override;
+};
+
+class FixedClock final : public Clock {
+ public:
+  explicit FixedClock(DateTime now) : now_(now) {}
+  DateTime utcNow() const override { return now_; }
+  void set(DateTime now) { now_ = now; }
+  void advanceSeconds(double seconds) { now_ = now_.addSeconds(seconds); }
+
+ private:
+  DateTime now_;
+};
+
+}  // namespace nocturo

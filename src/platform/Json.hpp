@@ -1,0 +1,121 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "platform/Result.hpp"
+
+namespace nocturo {
+
+// A parsed JSON document. Numbers keep their literal text, so a record field that holds text
+// receives "35.6812967" exactly as the body wrote it.
+struct JsonValue {
+  enum class Kind { Null, Bool, Number, String, Array, Object };
+  Kind kind = Kind::Null;
+  bool boolean = false;
+  std::string text;  // string content, or a number's literal
+  std::vector<JsonValue> items;
+  std::vector<std::pair<std::string, JsonValue>> members;
+
+  static JsonValue of(Kind kind) {
+    JsonValue v;
+    v.kind = kind;
+    return v;
+  }
+  const JsonValue* member(const std::string& key) const;
+};
+
+struct JsonLimits {
+  size_t maxBytes = 8u << 20;
+  size_t maxDepth = 64;
+};
+
+Result<JsonValue> parseJson(const std::string& body, JsonLimits limits = {});
+
+// A record names its fields in a static member function:
+//   static constexpr auto jsonFields() { return std::tuple{jsonField("lat", &Loc::lat), …}; }
+template <typename Record, typename Member>
+struct JsonField {
+  const char* name;
+  Member Record::*member;
+};
+template <typename Record, typename Member>
+constexpr JsonField<Record, Member> jsonField(const char* name, Member Record::*member) {
+  return {name, member};
+}
+
+template <typename T>
+concept JsonRecord = requires { T::jsonFields(); };
+
+namespace json_detail {
+
+Result<bool> readScalar(const JsonValue& v, std::string& out);
+Result<bool> readScalar(const JsonValue& v, float& out);
+Result<bool> readScalar(const JsonValue& v, double& out);
+Result<bool> readScalar(const JsonValue& v, int& out);
+Result<bool> readScalar(const JsonValue& v, bool& out);
+
+template <typename T>
+Result<bool> readInto(const JsonValue& v, T& out);
+
+template <typename T>
+Result<bool> readList(const JsonValue& v, std::vector<T>& out) {
+  if (v.kind == JsonValue::Kind::Null) return true;
+  if (v.kind != JsonValue::Kind::Array) return Error{"expected a list"};
+  out.clear();
+  out.reserve(v.items.size());
+  for (size_t i = 0; i < v.items.size(); ++i) {
+    T item{};
+    if (auto r = readInto(v.items[i], item); !r) return Error{"[" + std::to_string(i) + "]: " + r.error()};
+    out.push_back(std::move(item));
+  }
+  return true;
+}
+
+template <JsonRecord T>
+Result<bool> readRecord(const JsonValue& v, T& out) {
+  if (v.kind == JsonValue::Kind::Null) return true;
+  if (v.kind != JsonValue::Kind::Object) return Error{"expected an object"};
+  Result<bool> outcome = true;
+  std::apply(
+      [&](const auto&... field) {
+        auto one = [&](const auto& f) {
+          if (!outcome) return;
+          if (const JsonValue* m = v.member(f.name))
+            if (auto r = readInto(*m, out.*(f.member)); !r) outcome = Error{std::string(f.name) + ": " + r.error()};
+        };
+        (one(field), ...);
+      },
+      T::jsonFields());
+  return outcome;
+}
+
+template <typename T>
+struct IsVector : std::false_type {};
+template <typename T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+template <typename T>
+Result<bool> readInto(const JsonValue& v, T& out) {
+  if constexpr (JsonRecord<T>) return readRecord(v, out);
+  else if constexpr (IsVector<T>::value) return readList(v, out);
+  else return readScalar(v, out);
+}
+
+}  // namespace json_detail
+
+// Fills a record by field name: unknown keys are ignored, missing ones keep their defaults,
+// a field of the wrong type fails with its path.
+template <JsonRecord T>
+Result<T> readJsonRecord(const std::string& body, JsonLimits limits = {}) {
+  auto document = parseJson(body, limits);
+  if (!document) return Error{document.error()};
+  T record{};
+  if (auto r = json_detail::readRecord(*document, record); !r) return Error{"JSON " + r.error()};
+  return record;
+}
+
+}  // namespace nocturo

@@ -1,0 +1,63 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/Color.hpp"
+#include "platform/Component.hpp"
+#include "platform/Vector.hpp"
+
+namespace nocturo {
+
+struct Image;
+
+// A material with named parameters ("_Rotation", "_EmissionColor", "_LightScale"…).
+class Material {
+ public:
+  explicit Material(std::string name = "") : name_(std::move(name)) {}
+  const std::string& name() const { return name_; }
+
+  void setFloat(const std::string& key, float v) { floats_[key] = v; }
+  void setColor(const std::string& key, Color v) { colors_[key] = v; }
+  void setVector(const std::string& key, Vector4 v) { vectors_[key] = v; }
+  void setTexture(const std::string& key, std::shared_ptr<const Image> v) { textures_[key] = std::move(v); }
+  float getFloat(const std::string& key, float fallback = 0) const;
+  Color getColor(const std::string& key, Color fallback = {}) const;
+  Vector4 getVector(const std::string& key, Vector4 fallback = {}) const;
+  std::shared_ptr<const Image> getTexture(const std::string& key) const;
+
+ private:
+  std::string name_;
+  std::map<std::string, float> floats_;
+  std::map<std::string, Color> colors_;
+  std::map<std::string, Vector4> vectors_;
+  std::map<std::string, std::shared_ptr<const Image>> textures_;
+};
+
+enum class CameraClear { Skybox, SolidColor };
+
+class Camera : public Component {
+ public:
+  CameraClear clearFlags = CameraClear::Skybox;
+  Color backgroundColor = Color::black();
+  float fieldOfView = 60;
+};
+
+class Light : public Component {
+ public:
+  float intensity = 1;
+  Color color = Color::white();
+};
+
+// Gives an object a look: the material it is drawn with.
+class MeshRenderer : public Component {
+ public:
+  std::shared_ptr<Material> material;
+};
+
+// Scene-wide render state.
+struct RenderSettings {
+  std::shared_ptr<Material> skybox;
+};
+
+}  // namespace nocturo

@@ -1,0 +1,51 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+
+#include "platform/Result.hpp"
+
+struct sqlite3;
+
+namespace nocturo {
+
+// The persistent key-value store the components share: floats, ints and texts under text keys.
+// Reads name their own default, which is also returned when the key holds another type.
+// Values live in memory; flush() writes what changed since the last flush in one transaction.
+class StoredSettings {
+ public:
+  using Value = std::variant<float, int, std::string>;
+
+  // In memory only (tests that need no persistence).
+  StoredSettings();
+  // Backed by an SQLite database at path (WAL), loaded at once.
+  static Result<std::unique_ptr<StoredSettings>> open(const std::string& path);
+  ~StoredSettings();
+  StoredSettings(const StoredSettings&) = delete;
+  StoredSettings& operator=(const StoredSettings&) = delete;
+
+  float getFloat(const std::string& key, float fallback) const;
+  int getInt(const std::string& key, int fallback) const;
+  std::string getString(const std::string& key, const std::string& fallback) const;
+  void setFloat(const std::string& key, float value) { set(key, value); }
+  void setInt(const std::string& key, int value) { set(key, value); }
+  void setString(const std::string& key, const std::string& value) { set(key, value); }
+  bool hasKey(const std::string& key) const { return values_.contains(key); }
+
+  bool dirty() const { return !changed_.empty(); }
+  // Writes the changed keys in one transaction; a failure is returned and the keys stay dirty.
+  Result<bool> flush();
+
+ private:
+  void set(const std::string& key, Value value);
+  Result<bool> load();
+  Result<bool> writeChanged();
+
+  std::unordered_map<std::string, Value> values_;
+  std::unordered_set<std::string> changed_;
+  sqlite3* db_ = nullptr;
+};
+
+}  // namespace nocturo

@@ -1,0 +1,189 @@
+#include "platform/WebClient.hpp"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace nocturo {
+
+struct WebRequest::State {
+  CURL* easy = nullptr;
+  WebClient::Multi* multi = nullptr;
+  bool done = false;
+  float progress = 0;
+  long status = 0;
+  std::string error;
+  std::string statusLine;
+  std::vector<uint8_t> body;
+  size_t maxBody = 0;
+  bool overLimit = false;
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+};
+
+struct WebClient::Multi {
+  CURLM* handle = nullptr;
+  std::set<WebRequest::State*> running;
+};
+
+namespace {
+
+struct CurlGlobal {
+  CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+  ~CurlGlobal() { curl_global_cleanup(); }
+};
+
+bool allowedScheme(const std::string& url) {
+  std::string lower = url.substr(0, 8);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower.starts_with("https://") || lower.starts_with("file://");
+}
+
+size_t onBody(char* data, size_t size, size_t count, void* user) {
+  auto* s = static_cast<WebRequest::State*>(user);
+  size_t n = size * count;
+  if (s->body.size() + n > s->maxBody) {
+    s->overLimit = true;
+    return 0;  // aborts the transfer
+  }
+  s->body.insert(s->body.end(), data, data + n);
+  return n;
+}
+
+size_t onHeader(char* data, size_t size, size_t count, void* user) {
+  auto* s = static_cast<WebRequest::State*>(user);
+  std::string line(data, size * count);
+  if (line.starts_with("HTTP/")) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' '))
+      line.pop_back();
+    s->statusLine = line;
+  }
+  return size * count;
+}
+
+int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+  auto* s = static_cast<WebRequest::State*>(user);
+  s->progress = total > 0 ? std::clamp(static_cast<float>(now) / static_cast<float>(total), 0.0f, 1.0f) : 0.0f;
+  return 0;
+}
+
+void configure(CURL* easy, WebRequest::State* s, const std::string& url, const WebOptions& o) {
+  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(easy, CURLOPT_PRIVATE, s);
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, s->errorBuffer);
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https,file");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!o.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, o.caFile.c_str());
+  else {
+    curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+    curl_easy_setopt(easy, CURLOPT_CAPATH, o.caDirectory.c_str());
+  }
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, o.connectTimeoutMs);
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, o.totalTimeoutMs);
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(o.maxBodyBytes));
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, s);
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, s);
+  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
+  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, s);
+  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+}
+
+void finish(WebRequest::State* s, CURLcode code) {
+  curl_easy_getinfo(s->easy, CURLINFO_RESPONSE_CODE, &s->status);
+  if (s->overLimit || code == CURLE_FILESIZE_EXCEEDED)
+    s->error = "response body exceeds the limit of " + std::to_string(s->maxBody) + " bytes";
+  else if (code != CURLE_OK)
+    s->error = s->errorBuffer[0] ? s->errorBuffer : curl_easy_strerror(code);
+  else if (s->status >= 400)
+    s->error = s->statusLine.empty() ? "HTTP error " + std::to_string(s->status) : s->statusLine;
+  s->done = true;
+  s->progress = 1;
+}
+
+void detach(WebRequest::State* s) {
+  if (s->multi && s->easy) {
+    curl_multi_remove_handle(s->multi->handle, s->easy);
+    s->multi->running.erase(s);
+  }
+  s->multi = nullptr;
+}
+
+}  // namespace
+
+WebRequest::WebRequest(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+WebRequest::~WebRequest() {
+  detach(state_.get());
+  if (state_->easy) curl_easy_cleanup(state_->easy);
+}
+
+bool WebRequest::done() const { return state_->done; }
+float WebRequest::progress() const { return state_->progress; }
+const std::string& WebRequest::error() const { return state_->error; }
+long WebRequest::status() const { return state_->status; }
+const std::vector<uint8_t>& WebRequest::bytes() const { return state_->body; }
+std::string WebRequest::text() const { return {state_->body.begin(), state_->body.end()}; }
+Result<Image> WebRequest::image() const { return decodeImage(state_->body); }
+
+WebClient::WebClient(WebOptions options) : options_(std::move(options)), multi_(std::make_unique<Multi>()) {
+  static CurlGlobal global;
+  multi_->handle = curl_multi_init();
+}
+
+WebClient::~WebClient() {
+  for (WebRequest::State* s : std::set(multi_->running)) detach(s);
+  curl_multi_cleanup(multi_->handle);
+}
+
+std::unique_ptr<WebRequest> WebClient::get(const std::string& url) {
+  auto state = std::make_unique<WebRequest::State>();
+  state->maxBody = options_.maxBodyBytes;
+  if (!allowedScheme(url)) {
+    state->error = "refused URL: only https:// and file:// are fetched";
+    state->done = true;
+    return std::unique_ptr<WebRequest>(new WebRequest(std::move(state)));
+  }
+  state->easy = curl_easy_init();
+  configure(state->easy, state.get(), url, options_);
+  if (curl_multi_add_handle(multi_->handle, state->easy) != CURLM_OK) {
+    state->error = "cannot start the request";
+    state->done = true;
+  } else {
+    state->multi = multi_.get();
+    multi_->running.insert(state.get());
+  }
+  return std::unique_ptr<WebRequest>(new WebRequest(std::move(state)));
+}
+
+void WebClient::pump() {
+  if (multi_->running.empty()) return;
+  int stillRunning = 0;
+  curl_multi_perform(multi_->handle, &stillRunning);
+  int queued = 0;
+  while (CURLMsg* message = curl_multi_info_read(multi_->handle, &queued)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    WebRequest::State* s = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &s);
+    CURLcode code = message->data.result;
+    if (!s) continue;
+    finish(s, code);
+    detach(s);
+  }
+}
+
+size_t WebClient::active() const { return multi_->running.size(); }
+
+std::string progressPercentText(float progress) {
+  return std::to_string(static_cast<int>(std::ceil(progress * 100.0f)));
+}
+
+}  // namespace nocturo

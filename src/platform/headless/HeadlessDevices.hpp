@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Devices.hpp"
+#include "platform/Result.hpp"
+
+namespace nocturo {
+
+// Draws nothing; counts frames so tests can tell a frame was drawn.
+class HeadlessRenderer final : public Renderer {
+ public:
+  void draw(const Scene&) override { ++frames_; }
+  unsigned frames() const { return frames_; }
+
+ private:
+  unsigned frames_ = 0;
+};
+
+// Writes a real PNG after the next drawn frame: the screen filled with the first camera's
+// background colour, which is what a headless screen can show.
+class HeadlessCapture final : public ScreenCapture {
+ public:
+  HeadlessCapture(int width = 540, int height = 960) : width_(width), height_(height) {}
+  void captureScreenshot(const std::string& path) override { pending_.push_back(path); }
+  void afterDraw(const Scene& scene) override;
+  const std::vector<std::string>& written() const { return written_; }
+
+ private:
+  int width_, height_;
+  std::vector<std::string> pending_;
+  std::vector<std::string> written_;
+};
+
+// Records every hand-off to the share sheet.
+class HeadlessShare final : public ShareSheet {
+ public:
+  struct HandOff {
+    std::string text, url, imagePath;
+  };
+  void share(const std::string& text, const std::string& url, const std::string& imagePath) override {
+    handOffs_.push_back({text, url, imagePath});
+  }
+  const std::vector<HandOff>& handOffs() const { return handOffs_; }
+
+ private:
+  std::vector<HandOff> handOffs_;
+};
+
+}  // namespace nocturo

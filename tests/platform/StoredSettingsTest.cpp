@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/StoredSettings.hpp"
+#include "support/EngineFixture.hpp"
+
+namespace nocturo {
+namespace {
+
+using testing::TempDir;
+
+TEST(StoredSettings, ReadsNameTheirDefaultAndKeepTypes) {
+  StoredSettings s;
+  EXPECT_FLOAT_EQ(s.getFloat("c_lat", -1), -1);
+  EXPECT_EQ(s.getString("c_address", "-"), "-");
+  s.setFloat("zisa_sec", 32400);
+  s.setInt("gps_state", -3);
+  s.setString("gps_address", "Chiyoda /Tokyo /JP");
+  EXPECT_FLOAT_EQ(s.getFloat("zisa_sec", 0), 32400);
+  EXPECT_EQ(s.getInt("gps_state", 0), -3);
+  EXPECT_EQ(s.getString("gps_address", ""), "Chiyoda /Tokyo /JP");
+  // A key of another type reads as the default.
+  EXPECT_EQ(s.getInt("zisa_sec", 7), 7);
+  EXPECT_EQ(s.getString("gps_state", "none"), "none");
+}
+
+TEST(StoredSettings, PersistsAcrossRunsWithTypes) {
+  TempDir dir;
+  {
+    auto s = StoredSettings::open(dir.file("settings.db"));
+    ASSERT_TRUE(s) << s.error();
+    (*s)->setFloat("fav_lat", 35.681297f);
+    (*s)->setInt("address_state", 1);
+    (*s)->setString("fav_address", "Tokyo, Japan");
+    ASSERT_TRUE((*s)->flush());
+  }
+  auto again = StoredSettings::open(dir.file("settings.db"));
+  ASSERT_TRUE(again) << again.error();
+  EXPECT_EQ((*again)->getFloat("fav_lat", 0), 35.681297f);
+  EXPECT_EQ((*again)->getInt("address_state", -1), 1);
+  EXPECT_EQ((*again)->getString("fav_address", ""), "Tokyo, Japan");
+  EXPECT_EQ((*again)->getInt("fav_lat", -9), -9);
+}
+
+TEST(StoredSettings, UnchangedWritesLeaveNothingToFlush) {
+  TempDir dir;
+  auto s = StoredSettings::open(dir.file("settings.db"));
+  ASSERT_TRUE(s);
+  (*s)->setFloat("TJD", 0.25000685f);
+  EXPECT_TRUE((*s)->dirty());
+  ASSERT_TRUE((*s)->flush());
+  for (int i = 0; i < 2883; ++i) (*s)->setFloat("TJD", 0.25000685f);
+  EXPECT_FALSE((*s)->dirty());
+}
+
+TEST(StoredSettings, UnreadableFileIsAnError) {
+  TempDir dir;
+  auto s = StoredSettings::open(dir.path() + "/missing/dir/settings.db");
+  EXPECT_FALSE(s);
+}
+
+// A child writes frames of two keys that always agree, flushing each frame; the parent kills
+// it at varying moments and checks that the store opens and shows one whole frame.
+TEST(StoredSettings, SurvivesSigkillAtAnyMoment) {
+  TempDir dir;
+  const std::string path = dir.file("settings.db");
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE(round);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      auto s = StoredSettings::open(path);
+      if (!s) _exit(3);
+      int start = (*s)->getInt("frame", 0);
+      for (int frame = start + 1;; ++frame) {
+        (*s)->setInt("frame", frame);
+        (*s)->setString("copy", std::to_string(frame));
+        (*s)->setFloat("half", frame * 0.5f);
+        if (!(*s)->flush()) _exit(4);
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20 + 17 * round));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child ended by itself with " << WEXITSTATUS(status);
+
+    auto s = StoredSettings::open(path);
+    ASSERT_TRUE(s) << s.error();
+    int frame = (*s)->getInt("frame", 0);
+    EXPECT_GT(frame, 0);
+    EXPECT_EQ((*s)->getString("copy", ""), std::to_string(frame));
+    EXPECT_EQ((*s)->getFloat("half", -1), frame * 0.5f);
+  }
+}
+
+}  // namespace
+}  // namespace nocturo
