@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,9 @@ class EngineFixture : public ::testing::Test {
     }
     return done();
   }
+  // The same for work that waits on real time (network, child processes): frames of the
+  // given engine length, a millisecond of wall time apart, for at most wallSeconds.
+  bool framesUntilWall(const std::function<bool()>& done, double wallSeconds = 10, float seconds = 1.0f / 60.0f);
   void recreateEngine(WebOptions options);
 
   TempDir dataDir_;
