@@ -1,15 +1,17 @@
+// nocturo: the app. "nocturo sky" prints what the screen would show for one place and moment;
+// without a command it shows the sky of the default place now.
 #include <cstdio>
+#include <string>
+#include <vector>
 
-#include "platform/Engine.hpp"
-#include "platform/headless/HeadlessBackend.hpp"
+#include "SkyCommand.hpp"
 
-int main() {
-  using namespace nocturo;
-  HeadlessBackend headless;
-  Engine engine(headless.backend(), nullptr, Files(Files::defaultDataDirectory()));
-  engine.scene().create("Scripts");
-  headless.run(engine, 60);
-  std::printf("headless engine ran %llu frames, %.2f s of engine time\n",
-              static_cast<unsigned long long>(engine.frameCount()), engine.time());
-  return 0;
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == "sky") args.erase(args.begin());
+  else if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+    std::printf("%s", nocturo::skyUsage().c_str());
+    return 0;
+  }
+  return nocturo::runSkyCommand(args);
 }

@@ -98,6 +98,16 @@ int DateTime::dayOfYear() const {
   return static_cast<int>(daysFromCivil(y, m, d) - daysFromCivil(y, 1, 1)) + 1;
 }
 
+CivilTime DateTime::civilTime() const {
+  CivilTime c{};
+  civil(c.year, c.month, c.day);
+  c.hour = hour();
+  c.minute = minute();
+  c.second = second();
+  c.millisecond = millisecond();
+  return c;
+}
+
 DateTime DateTime::date() const {
   return DateTime(ticks_ - ticks_ % TimeSpan::ticksPerDay, kind_);
 }

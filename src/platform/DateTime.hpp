@@ -22,6 +22,11 @@ struct TimeSpan {
   friend auto operator<=>(const TimeSpan&, const TimeSpan&) = default;
 };
 
+// The calendar fields of a moment, taken in one pass.
+struct CivilTime {
+  int year, month, day, hour, minute, second, millisecond;
+};
+
 // A calendar moment in 100-ns ticks from 0001-01-01 00:00 (proleptic Gregorian).
 class DateTime {
  public:
@@ -47,6 +52,7 @@ class DateTime {
   int second() const;
   int millisecond() const;
   int dayOfYear() const;
+  CivilTime civilTime() const;
   // The date at midnight, same kind.
   DateTime date() const;
 

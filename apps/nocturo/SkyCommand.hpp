@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace nocturo {
+
+std::string skyUsage();
+// Exit code 0 on a report, 1 when no coefficient file could be had, 2 on bad flags.
+int runSkyCommand(const std::vector<std::string>& args);
+
+}  // namespace nocturo

@@ -1,0 +1,180 @@
+#include "app/SkyReport.hpp"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <sstream>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Main.hpp"
+#include "app/SettingsKeys.hpp"
+#include "app/SkyScene.hpp"
+#include "ephemeris/MoonPhase.hpp"
+#include "ephemeris/SetRiseTime.hpp"
+#include "ephemeris/SkyMath.hpp"
+#include "ephemeris/_getMoonLocation.hpp"
+#include "platform/Format.hpp"
+#include "platform/UiControls.hpp"
+#include "platform/headless/HeadlessBackend.hpp"
+#include "ui/UI_script.hpp"
+
+namespace nocturo {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Steps frames, a millisecond of wall time apart so that transfers can progress, until done.
+template <typename Pred>
+bool stepUntil(Engine& engine, Pred done, double wallSeconds) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    engine.step(kFrame);
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  return true;
+}
+
+std::string text(const TextLabel* label) { return label ? label->text : ""; }
+
+BodyReport readBody(const SkyReportData&, const SetRiseTime& bar, std::optional<SeriesValue> eq, float azimuth,
+                    float elevation, bool up, const DateTime& before, const DateTime& after, const DateTime& target) {
+  BodyReport b;
+  if (eq) {
+    b.raHours = eq->ra;
+    b.decDegrees = eq->dec;
+  }
+  b.azimuth = azimuth;
+  b.elevation = elevation;
+  b.up = up;
+  b.before = before;
+  b.after = after;
+  const float rate = static_cast<float>((target - before).totalMinutes()) / static_cast<float>((after - before).totalMinutes());
+  if (std::isfinite(rate)) b.rate = rate;
+  b.startText = text(bar.start_txt);
+  b.endText = text(bar.end_txt);
+  b.startDateText = text(bar.startDate_txt);
+  b.endDateText = text(bar.endDate_txt);
+  return b;
+}
+
+void readWidgets(Engine& engine, const SkyScene& scene, SkyReportData& report) {
+  _getMoonLocation& m = *scene.moonLocation;
+  const StoredSettings& settings = engine.settings();
+  const DateTime at = report.request.at;
+  report.twilightStep = twilightStep(settings.getFloat(keys::sun_h, 0));
+  report.phaseRate = (scene.phaseBar->gameObject().localPosition.x - scene.phaseBar->start_x) / scene.phaseBar->length;
+  report.nextFullText = text(scene.nextFullLabel);
+  report.nextNewText = text(scene.nextNewLabel);
+  const Crossings& c = *m.lastCrossings;
+  report.sun = readBody(report, *scene.sunBar, m.sunSeries(at), settings.getFloat(keys::sun_A, 0),
+                        settings.getFloat(keys::sun_h, 0), m.isSunRise, c.sunBefore, c.sunAfter, at);
+  report.moon = readBody(report, *scene.moonBar, m.moonSeries(at), settings.getFloat(keys::moon_A, 0),
+                         settings.getFloat(keys::moon_h, 0), m.isMoonRise, c.moonBefore, c.moonAfter, at);
+}
+
+// A float as the shortest decimal that reads back as the same float.
+double shortest(float v) {
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+  return ec == std::errc() ? std::stod(std::string(buffer, end)) : static_cast<double>(v);
+}
+
+nlohmann::ordered_json bodyJson(const BodyReport& b) {
+  nlohmann::ordered_json j;
+  j["ra_h"] = shortest(b.raHours);
+  j["dec_deg"] = shortest(b.decDegrees);
+  j["azimuth"] = shortest(b.azimuth);
+  j["elevation"] = shortest(b.elevation);
+  j["up"] = b.up;
+  j["before_utc"] = formatIso8601(b.before);
+  j["after_utc"] = formatIso8601(b.after);
+  j["rate"] = b.rate ? nlohmann::ordered_json(shortest(*b.rate)) : nlohmann::ordered_json(nullptr);
+  j["start_txt"] = b.startText;
+  j["end_txt"] = b.endText;
+  j["startDate_txt"] = b.startDateText;
+  j["endDate_txt"] = b.endDateText;
+  return j;
+}
+
+}  // namespace
+
+SkyReportData runSkyReport(const SkyRequest& request) {
+  SkyReportData report;
+  report.request = request;
+  HeadlessBackend headless(request.at);
+  Files files(request.dataDir);
+  files.ensureDataDirectory();
+  auto settings = StoredSettings::open(Files::join(request.dataDir, "settings.db"));
+  Engine engine(headless.backend(), settings ? std::move(*settings) : nullptr, files, request.web);
+  engine.settings().setFloat(keys::zisa_sec, request.zisaSec);
+
+  SkyScene scene = composeSkyScene(engine, request.baseUrl);
+  engine.step(kFrame);  // every component starts
+  scene.main->c_lat = request.lat;
+  scene.main->c_lon = request.lon;
+  TaskHandle load = scene.moonLocation->startTask(scene.moonLocation->getFile(request.at));
+  stepUntil(engine, [&] { return load.done(); }, request.loadTimeoutSeconds);
+  scene.main->pointTimePosition(request.at);
+  // A search that reaches into another year loads that year's file, then recomputes.
+  stepUntil(engine, [&] { return engine.tasks().running() == 0 || scene.moonLocation->lastCrossings; },
+            request.loadTimeoutSeconds);
+  stepUntil(engine, [&] { return engine.tweens().count() == 0 && engine.tasks().running() == 0; }, 30);
+
+  report.ready = scene.moonLocation->isFileReady && scene.moonLocation->lastCrossings.has_value();
+  if (scene.toast->activeSelf()) report.toast = scene.ui->toastText();
+  if (report.ready) readWidgets(engine, scene, report);
+  return report;
+}
+
+std::string skyReportJson(const SkyReportData& r) {
+  nlohmann::ordered_json j;
+  j["utc"] = formatIso8601(r.request.at);
+  j["lat"] = shortest(r.request.lat);
+  j["lon"] = shortest(r.request.lon);
+  j["zisa_sec"] = shortest(r.request.zisaSec);
+  j["ready"] = r.ready;
+  j["toast"] = r.toast ? nlohmann::ordered_json(*r.toast) : nlohmann::ordered_json(nullptr);
+  if (r.ready) {
+    j["twilight_step"] = r.twilightStep;
+    j["phase_rate"] = shortest(r.phaseRate);
+    j["next_full_day_txt"] = r.nextFullText;
+    j["next_zero_day_txt"] = r.nextNewText;
+    j["sun"] = bodyJson(r.sun);
+    j["moon"] = bodyJson(r.moon);
+  }
+  return j.dump();
+}
+
+std::string skyReportText(const SkyReportData& r) {
+  std::ostringstream out;
+  out << "Sky at " << formatIso8601(r.request.at) << " for " << formatFloat(r.request.lat) << ", "
+      << formatFloat(r.request.lon) << " (local time UTC" << (r.request.zisaSec >= 0 ? "+" : "")
+      << formatFloat(r.request.zisaSec / 3600.0f) << " h)\n";
+  if (!r.ready) {
+    out << "No coefficient file could be had";
+    if (r.toast) out << " (" << *r.toast << ")";
+    out << ".\n";
+    return out.str();
+  }
+  auto flat = [](std::string s) {
+    for (char& c : s) if (c == '\n') c = ' ';
+    return s;
+  };
+  auto body = [&](const char* name, const BodyReport& b) {
+    out << name << ": azimuth " << formatFloat(b.azimuth) << ", elevation " << formatFloat(b.elevation) << " ("
+        << (b.up ? "up" : "down") << ")\n   " << flat(b.startText) << " " << flat(b.startDateText) << "  ->  "
+        << flat(b.endText) << " " << flat(b.endDateText) << "\n";
+  };
+  body("Sun ", r.sun);
+  body("Moon", r.moon);
+  out << "Moon phase " << formatFloat(r.phaseRate) << " (0 new, 0.5 full); next full moon " << r.nextFullText
+      << ", next new moon " << r.nextNewText << "\n";
+  static const char* kBands[] = {"night", "day", "civil twilight", "nautical twilight", "astronomical twilight"};
+  out << "Sky: " << kBands[r.twilightStep] << "\n";
+  return out.str();
+}
+
+}  // namespace nocturo

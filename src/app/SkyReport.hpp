@@ -1,0 +1,48 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "platform/DateTime.hpp"
+#include "platform/WebClient.hpp"
+
+namespace nocturo {
+
+struct SkyRequest {
+  float lat = 35.681297f;
+  float lon = 139.76625f;
+  DateTime at;
+  float zisaSec = 0;
+  std::string dataDir;
+  std::string baseUrl;
+  WebOptions web;
+  double loadTimeoutSeconds = 60;
+};
+
+struct BodyReport {
+  float raHours = 0, decDegrees = 0, azimuth = 0, elevation = 0;
+  bool up = false;
+  DateTime before, after;
+  std::optional<float> rate;  // empty when not finite (polar, or no crossing at all)
+  std::string startText, endText, startDateText, endDateText;
+};
+
+// What the screen shows for one place and moment, read off the widgets after a run.
+struct SkyReportData {
+  SkyRequest request;
+  bool ready = false;
+  std::optional<std::string> toast;  // the toast text while it is shown
+  int twilightStep = 0;
+  float phaseRate = 0;
+  std::string nextFullText, nextNewText;
+  BodyReport sun, moon;
+};
+
+// Runs the real components headless: loads the coefficient file(s) through the data server
+// base URL into the cache of the data directory, recomputes, steps frames until the tweens
+// have ended and reads the widgets.
+SkyReportData runSkyReport(const SkyRequest& request);
+
+std::string skyReportJson(const SkyReportData& report);
+std::string skyReportText(const SkyReportData& report);
+
+}  // namespace nocturo

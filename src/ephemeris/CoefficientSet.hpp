@@ -1,0 +1,36 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+namespace nocturo {
+
+// Row-major [interval, order] grid of 32-bit floats.
+class FloatGrid {
+ public:
+  FloatGrid() = default;
+  FloatGrid(size_t rows, size_t columns) : rows_(rows), columns_(columns), cells_(rows * columns, 0.0f) {}
+
+  size_t rows() const { return rows_; }
+  size_t columns() const { return columns_; }
+  bool empty() const { return cells_.empty(); }
+  float& at(size_t row, size_t column) { return cells_[row * columns_ + column]; }
+  float at(size_t row, size_t column) const { return cells_[row * columns_ + column]; }
+  const float* row(size_t r) const { return cells_.data() + r * columns_; }
+
+ private:
+  size_t rows_ = 0;
+  size_t columns_ = 0;
+  std::vector<float> cells_;
+};
+
+// The parsed content of one year's coefficient file: interval bounds on the ephemeris day
+// scale and the Chebyshev coefficients of right ascension (hours), declination (degrees) and,
+// for the moon, distance. The sun's distance series is never loaded.
+struct CoefficientSet {
+  int year = 0;
+  std::vector<int> A_sun, B_sun, A_moon, B_moon;
+  FloatGrid RA_CN_sun, Dec_CN_sun;
+  FloatGrid RA_CN_moon, Dec_CN_moon, Dist_CN_moon;
+};
+
+}  // namespace nocturo

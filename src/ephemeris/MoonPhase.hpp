@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/Component.hpp"
+
+namespace nocturo {
+
+class SceneObject;
+
+// The phase bar: its own object is the marker, sliding from start (new moon) through the
+// middle (full moon) toward end.
+class MoonPhase : public Component {
+ public:
+  SceneObject* start_obj = nullptr;  // scene-configured end points; only their local x counts
+  SceneObject* end_obj = nullptr;
+  float start_x = 0;
+  float end_x = 0;
+  float length = 0;
+
+  void start() override;
+  void setPhase(float _rate);
+};
+
+}  // namespace nocturo

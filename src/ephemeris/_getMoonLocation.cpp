@@ -1,0 +1,160 @@
+#include "ephemeris/_getMoonLocation.hpp"
+
+#include <cmath>
+
+#include "app/Main.hpp"
+#include "app/SettingsKeys.hpp"
+#include "ephemeris/MoonPhase.hpp"
+#include "ephemeris/SetRiseTime.hpp"
+#include "ephemeris/SkyMath.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Format.hpp"
+#include "platform/Log.hpp"
+#include "platform/UiControls.hpp"
+#include "ui/UI_script.hpp"
+
+namespace nocturo {
+
+void _getMoonLocation::start() {
+  main = gameObject().getComponent<Main>();
+  ui_script = gameObject().getComponent<UI_script>();
+}
+
+const CoefficientSet* _getMoonLocation::coefficients(int year) const {
+  auto it = years_.find(year);
+  return it == years_.end() ? nullptr : it->second.get();
+}
+
+std::optional<SeriesValue> _getMoonLocation::series(const DateTime& utc, bool moon, float t) const {
+  // Every moment is evaluated on the file of its own UTC year.
+  const CoefficientSet* set = coefficients(utc.year());
+  if (!set) return std::nullopt;
+  if (moon) return _calcAngles(t, set->A_moon, set->B_moon, set->RA_CN_moon, set->Dec_CN_moon, &set->Dist_CN_moon);
+  return _calcAngles(t, set->A_sun, set->B_sun, set->RA_CN_sun, set->Dec_CN_sun, nullptr);
+}
+
+std::optional<SeriesValue> _getMoonLocation::sunSeries(const DateTime& utc) const {
+  return series(utc, false, ephemerisDay(utc.civilTime(), dT));
+}
+
+std::optional<SeriesValue> _getMoonLocation::moonSeries(const DateTime& utc) const {
+  return series(utc, true, ephemerisDay(utc.civilTime(), dT));
+}
+
+std::array<float, 2> _getMoonLocation::_getLocalAngles(float RA, float Dec, float _lon, float _lat,
+                                                       const DateTime& _target_time) {
+  const CivilTime civil = _target_time.civilTime();
+  const float T = julianCenturiesOfDate(civil);
+  engine().settings().setFloat(keys::TJD, T);
+  const HorizonAngles h = equatorialToHorizon(RA, Dec, _lon, _lat, civil, T);
+  return {h.elevation, h.azimuth};
+}
+
+std::array<float, 2> _getMoonLocation::_getEclipticAngles(float RA, float Dec) {
+  const EclipticAngles e = equatorialToEcliptic(RA, Dec, engine().settings().getFloat(keys::TJD, 0));
+  return {e.latitude, e.longitude};
+}
+
+std::optional<SkyRecord> _getMoonLocation::getAngles(const DateTime& _target_time, float _lat, float _lon) {
+  const float t = ephemerisDay(_target_time.civilTime(), dT);
+  const std::optional<SeriesValue> sun = series(_target_time, false, t);
+  const std::optional<SeriesValue> moon = series(_target_time, true, t);
+  if (!sun || !moon) return std::nullopt;
+  // Each ecliptic conversion reads the "TJD" its local conversion has just written.
+  const auto sunLocal = _getLocalAngles(sun->ra, sun->dec, _lon, _lat, _target_time);
+  const auto sunEcliptic = _getEclipticAngles(sun->ra, sun->dec);
+  const auto moonLocal = _getLocalAngles(moon->ra, moon->dec, _lon, _lat, _target_time);
+  const auto moonEcliptic = _getEclipticAngles(moon->ra, moon->dec);
+
+  const float rate = phaseRate(sunEcliptic[1], moonEcliptic[1]);
+  const PhaseDistances d = phaseDistances(rate);
+  const DateTime nextFull = _target_time.addDays(d.daysToFull);
+  const DateTime nextNew = _target_time.addDays(d.daysToNew);
+  if (next_full_day_txt) next_full_day_txt->text = formatDateTime(nextFull, "M/d");
+  if (next_zero_day_txt) next_zero_day_txt->text = formatDateTime(nextNew, "M/d");
+  if (currentMoonPhase) currentMoonPhase->setPhase(rate);
+  return SkyRecord{sunLocal[1], sunLocal[0], moonLocal[1], moonLocal[0], 0, 0};
+}
+
+std::optional<Elevations> _getMoonLocation::sampleElevations(const DateTime& utc, float lat, float lon) {
+  // Search samples need positions only: no ecliptic conversion and no phase, which cannot
+  // change any result.
+  const float t = ephemerisDay(utc.civilTime(), dT);
+  const std::optional<SeriesValue> sun = series(utc, false, t);
+  const std::optional<SeriesValue> moon = series(utc, true, t);
+  if (!sun || !moon) return std::nullopt;
+  const float sunH = _getLocalAngles(sun->ra, sun->dec, lon, lat, utc)[0];
+  const float moonH = _getLocalAngles(moon->ra, moon->dec, lon, lat, utc)[0];
+  return Elevations{sunH, moonH};
+}
+
+void _getMoonLocation::pointTimePosition(const DateTime& _target_time, float _lat, float _lon) {
+  Request request{_target_time, _lat, _lon};
+  targetYear_ = _target_time.year();
+  isFileReady = loadOf(targetYear_) == Load::Loaded;
+  if (!yearsReadyFor(request)) return;
+  recompute(request);
+}
+
+void _getMoonLocation::recompute(const Request& request) {
+  const DateTime& target = request.time;
+  const std::optional<SkyRecord> r0 = getAngles(target, request.lat, request.lon);
+  if (!r0) {
+    Log::line("no ephemeris data for " + formatIso8601(target));
+    return;
+  }
+  const Elevations e0{(*r0)[1], (*r0)[3]};
+  const Crossings c = searchCrossings(target, e0, [&](const DateTime& m) {
+    return sampleElevations(m, request.lat, request.lon);
+  });
+  lastCrossings = c;
+
+  const float z = engine().settings().getFloat(keys::zisa_sec, 0);
+  Log::line(formatDateTime(c.sunBefore.addSeconds(z), "yyyy/MM/dd HH:mm:ss") + " -- " +
+            formatDateTime(c.sunAfter.addSeconds(z), "yyyy/MM/dd HH:mm:ss"));
+  isSunRise = e0.sun > 0;
+  isMoonRise = e0.moon > 0;
+  auto showBar = [&](SetRiseTime* bar, const DateTime& before, const DateTime& after, bool up) {
+    if (!bar) return;
+    const double span = (after - before).totalMinutes();
+    const double position = (target - before).totalMinutes();
+    float rate = static_cast<float>(position) / static_cast<float>(span);
+    // A crossing within the seconds dropped from the target puts both crossings on the base
+    // minute (span 0): the body has just crossed, so the marker stands at the start end.
+    if (span == 0 && position != 0) rate = 0;
+    bar->setPos(rate, up, before.addSeconds(z), after.addSeconds(z), target.addSeconds(z));
+  };
+  showBar(currentSunPos, c.sunBefore, c.sunAfter, isSunRise);
+  showBar(currentMoonPos, c.moonBefore, c.moonAfter, isMoonRise);
+  setLocation((*r0)[0], (*r0)[1], (*r0)[2], (*r0)[3], request.lat);
+}
+
+void _getMoonLocation::setLocation(float _Sun_A, float _Sun_h, float _Moon_A, float _Moon_h, float _lat) {
+  StoredSettings& settings = engine().settings();
+  settings.setFloat(keys::moon_h, _Moon_h);
+  settings.setFloat(keys::moon_A, _Moon_A);
+  settings.setFloat(keys::sun_A, _Sun_A);
+  settings.setFloat(keys::sun_h, _Sun_h);
+  if (main) main->setDayNight(twilightStep(_Sun_h));
+
+  const float sunLongitude = sceneLongitude(_Sun_A);
+  const float moonLongitude = sceneLongitude(_Moon_A);
+  Log::line(formatFloat(_Sun_A) + " " + formatFloat(_Moon_A));
+  Log::line(formatFloat(_Sun_h) + " " + formatFloat(_Moon_h));
+
+  // Mean distances in units of 100,000 km, whatever the distance of the moment.
+  constexpr float kMoonRadius = 3.844f;
+  constexpr float kSunRadius = 1496.0f;
+  Tweens& tweens = engine().tweens();
+  if (moon_main) tweens.moveLocal(*moon_main, GPSLocation(_Moon_h, moonLongitude, kMoonRadius), moon_tr_time * 0.5f, Ease::InOutSine);
+  if (sun_main) tweens.moveLocal(*sun_main, GPSLocation(_Sun_h, sunLongitude, kSunRadius), moon_tr_time * 0.5f, Ease::InOutSine);
+  if (moon_map) tweens.rotateLocal(*moon_map, {0, _Moon_A, 0}, moon_tr_time);
+  if (sun_map) tweens.rotateLocal(*sun_map, {0, _Sun_A, 0}, moon_tr_time);
+  if (sun_map_rise) sun_map_rise->setActive(isSunRise);
+  if (sun_map_set) sun_map_set->setActive(!isSunRise);
+  if (moon_map_rise) moon_map_rise->setActive(isMoonRise);
+  if (moon_map_set) moon_map_set->setActive(!isMoonRise);
+  if (moon_rotate) tweens.rotateLocal(*moon_rotate, {0, 0, moonTilt(_lat)}, moon_tr_time);
+}
+
+}  // namespace nocturo
