@@ -17,6 +17,7 @@ struct TimeSpan {
   static constexpr int64_t ticksPerHour = 60 * ticksPerMinute;
   static constexpr int64_t ticksPerDay = 24 * ticksPerHour;
 
+  double totalHours() const { return static_cast<double>(ticks) / ticksPerHour; }
   double totalMinutes() const { return static_cast<double>(ticks) / ticksPerMinute; }
   double totalSeconds() const { return static_cast<double>(ticks) / ticksPerSecond; }
   friend auto operator<=>(const TimeSpan&, const TimeSpan&) = default;

@@ -79,6 +79,9 @@ void TestHttpsServer::Impl::answer(const httplib::Request& request, httplib::Res
 }
 
 TestHttpsServer::TestHttpsServer() : impl_(std::make_unique<Impl>()) {
+  // One request per connection, so that stopping never waits on an idle keep-alive.
+  impl_->server.set_keep_alive_max_count(1);
+  impl_->server.set_keep_alive_timeout(1);
   impl_->server.Get(".*", [this](const httplib::Request& q, httplib::Response& s) { impl_->answer(q, s); });
   impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
   if (impl_->port <= 0) throw std::runtime_error("test server could not bind 127.0.0.1");

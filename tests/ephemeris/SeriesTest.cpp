@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ephemeris/Series.hpp"
+
+namespace nocturo {
+namespace {
+
+// One body with intervals [1, 17] and [17, 33] and three orders.
+struct Fixture {
+  std::vector<int> A{1, 17}, B{17, 33};
+  FloatGrid ra{2, 3}, dec{2, 3}, dist{2, 3};
+  Fixture() {
+    const float values[2][3] = {{10, 1, 0.5f}, {12, -2, 0.25f}};
+    for (size_t i = 0; i < 2; ++i)
+      for (size_t k = 0; k < 3; ++k) {
+        ra.at(i, k) = values[i][k];
+        dec.at(i, k) = -values[i][k];
+        dist.at(i, k) = 100 * values[i][k];
+      }
+  }
+  std::optional<SeriesValue> at(float t, bool withDistance = true) const {
+    return _calcAngles(t, A, B, ra, dec, withDistance ? &dist : nullptr);
+  }
+};
+
+TEST(Series, ASharedBoundUsesTheFirstIntervalAtItsEnd) {
+  Fixture f;
+  auto v = f.at(17.0f);  // x = 1, θ = 0: every T_k is 1
+  ASSERT_TRUE(v);
+  EXPECT_FLOAT_EQ(v->ra, 11.5f);
+  EXPECT_FLOAT_EQ(v->dec, -11.5f);
+  EXPECT_FLOAT_EQ(v->dist, 1150.0f);
+}
+
+TEST(Series, MiddleOfAnIntervalSumsEvenOrdersWithAlternatingSigns) {
+  Fixture f;
+  auto v = f.at(9.0f);  // x = 0, θ = π/2
+  ASSERT_TRUE(v);
+  EXPECT_NEAR(v->ra, 10.0f - 0.5f, 1e-6f);
+  EXPECT_NEAR(v->dec, -9.5f, 1e-6f);
+  // cos φ1 comes out near −4.4e-08, not exactly 0.
+  std::vector<int> A{1}, B{33};
+  FloatGrid ra(1, 2), dec(1, 2);
+  dec.at(0, 1) = 1;
+  EXPECT_NEAR(_calcAngles(17.0f, A, B, ra, dec, nullptr)->dec, -4.4e-08f, 0.1e-08f);
+}
+
+TEST(Series, WithoutDistanceGridTheDistanceIsMinusOne) {
+  Fixture f;
+  EXPECT_FLOAT_EQ(f.at(5.0f, false)->dist, -1.0f);
+}
+
+TEST(Series, SingleOrderIsTheConstantOfTheInterval) {
+  std::vector<int> A{1}, B{33};
+  FloatGrid ra(1, 1), dec(1, 1);
+  ra.at(0, 0) = 3.5f;
+  dec.at(0, 0) = 7.25f;
+  for (float t : {1.0f, 2.5f, 33.0f}) {
+    auto v = _calcAngles(t, A, B, ra, dec, nullptr);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->ra, 3.5f);
+    EXPECT_EQ(v->dec, 7.25f);
+  }
+}
+
+TEST(Series, NegativeRightAscensionGainsADayAbove24IsKept) {
+  std::vector<int> A{1}, B{3};
+  FloatGrid ra(1, 1), dec(1, 1);
+  for (auto [sum, shown] : {std::pair{-0.5f, 23.5f}, std::pair{24.2f, 24.2f}, std::pair{0.0f, 0.0f}}) {
+    ra.at(0, 0) = sum;
+    EXPECT_FLOAT_EQ(_calcAngles(2.0f, A, B, ra, dec, nullptr)->ra, shown);
+  }
+}
+
+TEST(Series, MomentsOutsideEveryIntervalHaveNoData) {
+  Fixture f;
+  for (float t : {0.999f, 33.001f, -5.0f, 400.0f}) {
+    SCOPED_TRACE(t);
+    EXPECT_FALSE(f.at(t));
+  }
+  std::vector<int> none;
+  EXPECT_FALSE(_calcAngles(5.0f, none, none, f.ra, f.dec, nullptr));
+  std::vector<int> A{5}, B{5};  // equal bounds would divide by zero
+  EXPECT_FALSE(_calcAngles(5.0f, A, B, f.ra, f.dec, nullptr));
+}
+
+}  // namespace
+}  // namespace nocturo
