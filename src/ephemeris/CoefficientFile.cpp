@@ -136,6 +136,8 @@ Result<CoefficientSet> parseCoefficientLines(const std::vector<std::string>& lin
   set.RA_CN_moon = gridOf(moonRows, set.A_moon.size(), 2);
   set.Dec_CN_moon = gridOf(moonRows, set.A_moon.size(), 3);
   set.Dist_CN_moon = gridOf(moonRows, set.A_moon.size(), 4);
+  set.sunIntervals = IntervalIndex::of(set.A_sun, set.B_sun);
+  set.moonIntervals = IntervalIndex::of(set.A_moon, set.B_moon);
   return set;
 }
 

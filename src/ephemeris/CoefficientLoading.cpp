@@ -94,6 +94,7 @@ bool _getMoonLocation::readLocFile(const std::string& path, int year) {
   }
   parsed->year = year;
   years_[year] = std::make_shared<const CoefficientSet>(std::move(*parsed));
+  cachedSet_ = nullptr;
   setLoad(year, Load::Loaded);
   if (ui_script) {
     ui_script->startTask(ui_script->_hideLoading(1.0f));

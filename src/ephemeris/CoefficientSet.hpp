@@ -23,6 +23,19 @@ class FloatGrid {
   std::vector<float> cells_;
 };
 
+// Where to look up the interval of a moment. When the intervals are in ascending order with
+// no overlap (each ends at or before the next begins), the first one in file order that holds
+// t is also the first whose end is not below t, which a binary search finds; otherwise the
+// search walks them in file order.
+struct IntervalIndex {
+  bool ascending = false;
+  std::vector<float> starts, ends;
+
+  static IntervalIndex of(const std::vector<int>& A, const std::vector<int>& B);
+  // Index of the first interval with A ≤ t ≤ B and A ≠ B, or −1.
+  long find(float t, const std::vector<int>& A, const std::vector<int>& B) const;
+};
+
 // The parsed content of one year's coefficient file: interval bounds on the ephemeris day
 // scale and the Chebyshev coefficients of right ascension (hours), declination (degrees) and,
 // for the moon, distance. The sun's distance series is never loaded.
@@ -31,6 +44,7 @@ struct CoefficientSet {
   std::vector<int> A_sun, B_sun, A_moon, B_moon;
   FloatGrid RA_CN_sun, Dec_CN_sun;
   FloatGrid RA_CN_moon, Dec_CN_moon, Dist_CN_moon;
+  IntervalIndex sunIntervals, moonIntervals;
 };
 
 }  // namespace nocturo

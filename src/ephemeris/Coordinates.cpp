@@ -30,21 +30,47 @@ float greenwichSiderealHours(const CivilTime& utc, float T) {
   return std::fmod(((ut * 1.0027379f + 6.6973743f) + T * 2400.0513f) + T * (T * 2.5862e-05f), 24.0f);
 }
 
-HorizonAngles equatorialToHorizon(float RA, float Dec, float _lon, float _lat, const CivilTime& _target_time, float T) {
-  const float thetaG = greenwichSiderealHours(_target_time, T);
+namespace {
+
+struct HorizonTerms {
+  float sinPhi, cosPhi, sinDelta, cosDelta, sinH, cosH;
+  float elevation;  // radians
+};
+
+HorizonTerms horizonTerms(float RA, float Dec, float _lon, float _lat, float thetaG) {
+  HorizonTerms k;
   const float H = (((_lon / 15.0f + thetaG) - RA) * 15.0f) * kDegToRad;
   const float phi = _lat * kDegToRad;
   const float delta = Dec * kDegToRad;
-  const float sinPhi = std::sin(phi), cosPhi = std::cos(phi);
-  const float sinDelta = std::sin(delta), cosDelta = std::cos(delta);
-  const float sinH = std::sin(H), cosH = std::cos(H);
-  const float h = std::asin(sinPhi * sinDelta + (cosPhi * cosDelta) * cosH);
-  float a = std::atan(-(cosDelta * sinH) / (cosPhi * sinDelta - (sinPhi * cosDelta) * cosH));
-  const float q = (std::cos(a) * std::cos(h)) * ((sinPhi * cosDelta) * cosH - cosPhi * sinDelta);
+  k.sinPhi = std::sin(phi);
+  k.cosPhi = std::cos(phi);
+  k.sinDelta = std::sin(delta);
+  k.cosDelta = std::cos(delta);
+  k.sinH = std::sin(H);
+  k.cosH = std::cos(H);
+  k.elevation = std::asin(k.sinPhi * k.sinDelta + (k.cosPhi * k.cosDelta) * k.cosH);
+  return k;
+}
+
+}  // namespace
+
+HorizonAngles horizonAtSiderealTime(float RA, float Dec, float _lon, float _lat, float thetaG) {
+  const HorizonTerms k = horizonTerms(RA, Dec, _lon, _lat, thetaG);
+  const float h = k.elevation;
+  float a = std::atan(-(k.cosDelta * k.sinH) / (k.cosPhi * k.sinDelta - (k.sinPhi * k.cosDelta) * k.cosH));
+  const float q = (std::cos(a) * std::cos(h)) * ((k.sinPhi * k.cosDelta) * k.cosH - k.cosPhi * k.sinDelta);
   if (q > 0) a = a - kPi;
   float azimuth = a * kRadToDeg;
   if (azimuth < 0) azimuth += 360.0f;
   return {h * kRadToDeg, azimuth};
+}
+
+float elevationAtSiderealTime(float RA, float Dec, float _lon, float _lat, float thetaG) {
+  return horizonTerms(RA, Dec, _lon, _lat, thetaG).elevation * kRadToDeg;
+}
+
+HorizonAngles equatorialToHorizon(float RA, float Dec, float _lon, float _lat, const CivilTime& _target_time, float T) {
+  return horizonAtSiderealTime(RA, Dec, _lon, _lat, greenwichSiderealHours(_target_time, T));
 }
 
 EclipticAngles equatorialToEcliptic(float RA, float Dec, float T) {

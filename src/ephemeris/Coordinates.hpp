@@ -18,6 +18,10 @@ struct HorizonAngles {
 // Equatorial (RA hours, Dec degrees) to horizon coordinates for a place (degrees, east and
 // north positive) at a UTC moment whose T is given.
 HorizonAngles equatorialToHorizon(float RA, float Dec, float _lon, float _lat, const CivilTime& _target_time, float T);
+// The same at a given Greenwich sidereal time, and its elevation alone (the search needs no
+// azimuth); both share one order of operations, so the elevations agree to the bit.
+HorizonAngles horizonAtSiderealTime(float RA, float Dec, float _lon, float _lat, float thetaG);
+float elevationAtSiderealTime(float RA, float Dec, float _lon, float _lat, float thetaG);
 
 struct EclipticAngles {
   float latitude;   // β, degrees

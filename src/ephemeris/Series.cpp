@@ -1,18 +1,63 @@
 #include "ephemeris/Series.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ephemeris/SinglePrecision.hpp"
 
 namespace nocturo {
 
+namespace {
+
+long linearFind(float t, const std::vector<int>& A, const std::vector<int>& B) {
+  for (size_t i = 0; i < A.size(); ++i)
+    if (static_cast<float>(A[i]) <= t && t <= static_cast<float>(B[i]) && A[i] != B[i]) return static_cast<long>(i);
+  return -1;
+}
+
+std::optional<SeriesValue> evaluate(float t, long found, const std::vector<int>& _A, const std::vector<int>& _B,
+                                    const FloatGrid& _Ra_CN, const FloatGrid& _Dec_CN, const FloatGrid* _Dist_CN);
+
+}  // namespace
+
+IntervalIndex IntervalIndex::of(const std::vector<int>& A, const std::vector<int>& B) {
+  IntervalIndex index;
+  index.ascending = B.size() >= A.size();
+  for (size_t i = 0; i < A.size() && index.ascending; ++i) {
+    index.starts.push_back(static_cast<float>(A[i]));
+    index.ends.push_back(static_cast<float>(B[i]));
+    if (!(index.starts[i] < index.ends[i]) || (i > 0 && index.ends[i - 1] > index.starts[i])) index.ascending = false;
+  }
+  if (!index.ascending) index.starts.clear(), index.ends.clear();
+  return index;
+}
+
+long IntervalIndex::find(float t, const std::vector<int>& A, const std::vector<int>& B) const {
+  if (!ascending) return linearFind(t, A, B);
+  auto it = std::lower_bound(ends.begin(), ends.end(), t);
+  if (it == ends.end()) return -1;
+  const long i = it - ends.begin();
+  return starts[static_cast<size_t>(i)] <= t ? i : -1;
+}
+
 std::optional<SeriesValue> _calcAngles(float t, const std::vector<int>& _A, const std::vector<int>& _B,
                                        const FloatGrid& _Ra_CN, const FloatGrid& _Dec_CN,
                                        const FloatGrid* _Dist_CN) {
-  size_t i = 0;
-  for (; i < _A.size(); ++i)
-    if (static_cast<float>(_A[i]) <= t && t <= static_cast<float>(_B[i]) && _A[i] != _B[i]) break;
-  if (i == _A.size() || _Ra_CN.columns() == 0) return std::nullopt;
+  return evaluate(t, linearFind(t, _A, _B), _A, _B, _Ra_CN, _Dec_CN, _Dist_CN);
+}
+
+std::optional<SeriesValue> _calcAngles(float t, const std::vector<int>& _A, const std::vector<int>& _B,
+                                       const IntervalIndex& index, const FloatGrid& _Ra_CN,
+                                       const FloatGrid& _Dec_CN, const FloatGrid* _Dist_CN) {
+  return evaluate(t, index.find(t, _A, _B), _A, _B, _Ra_CN, _Dec_CN, _Dist_CN);
+}
+
+namespace {
+
+std::optional<SeriesValue> evaluate(float t, long found, const std::vector<int>& _A, const std::vector<int>& _B,
+                                    const FloatGrid& _Ra_CN, const FloatGrid& _Dec_CN, const FloatGrid* _Dist_CN) {
+  if (found < 0 || _Ra_CN.columns() == 0) return std::nullopt;
+  const size_t i = static_cast<size_t>(found);
 
   const int a = _A[i], b = _B[i];
   const float x = (t + t - static_cast<float>(a + b)) / static_cast<float>(b - a);
@@ -34,5 +79,7 @@ std::optional<SeriesValue> _calcAngles(float t, const std::vector<int>& _A, cons
   }
   return SeriesValue{ra < 0 ? ra + 24.0f : ra, dec, dist};
 }
+
+}  // namespace
 
 }  // namespace nocturo

@@ -21,5 +21,9 @@ struct SeriesValue {
 std::optional<SeriesValue> _calcAngles(float t, const std::vector<int>& _A, const std::vector<int>& _B,
                                        const FloatGrid& _Ra_CN, const FloatGrid& _Dec_CN,
                                        const FloatGrid* _Dist_CN);
+// The same with the interval found through a prepared index; the result is identical.
+std::optional<SeriesValue> _calcAngles(float t, const std::vector<int>& _A, const std::vector<int>& _B,
+                                       const IntervalIndex& index, const FloatGrid& _Ra_CN,
+                                       const FloatGrid& _Dec_CN, const FloatGrid* _Dist_CN);
 
 }  // namespace nocturo

@@ -25,29 +25,43 @@ const CoefficientSet* _getMoonLocation::coefficients(int year) const {
   return it == years_.end() ? nullptr : it->second.get();
 }
 
-std::optional<SeriesValue> _getMoonLocation::series(const DateTime& utc, bool moon, float t) const {
+std::optional<SeriesValue> _getMoonLocation::series(int year, bool moon, float t) const {
   // Every moment is evaluated on the file of its own UTC year.
-  const CoefficientSet* set = coefficients(utc.year());
+  if (year != cachedYear_ || !cachedSet_) {
+    cachedSet_ = coefficients(year);
+    cachedYear_ = year;
+  }
+  const CoefficientSet* set = cachedSet_;
   if (!set) return std::nullopt;
-  if (moon) return _calcAngles(t, set->A_moon, set->B_moon, set->RA_CN_moon, set->Dec_CN_moon, &set->Dist_CN_moon);
-  return _calcAngles(t, set->A_sun, set->B_sun, set->RA_CN_sun, set->Dec_CN_sun, nullptr);
+  if (moon)
+    return _calcAngles(t, set->A_moon, set->B_moon, set->moonIntervals, set->RA_CN_moon, set->Dec_CN_moon,
+                       &set->Dist_CN_moon);
+  return _calcAngles(t, set->A_sun, set->B_sun, set->sunIntervals, set->RA_CN_sun, set->Dec_CN_sun, nullptr);
 }
 
 std::optional<SeriesValue> _getMoonLocation::sunSeries(const DateTime& utc) const {
-  return series(utc, false, ephemerisDay(utc.civilTime(), dT));
+  const CivilTime civil = utc.civilTime();
+  return series(civil.year, false, ephemerisDay(civil, dT));
 }
 
 std::optional<SeriesValue> _getMoonLocation::moonSeries(const DateTime& utc) const {
-  return series(utc, true, ephemerisDay(utc.civilTime(), dT));
+  const CivilTime civil = utc.civilTime();
+  return series(civil.year, true, ephemerisDay(civil, dT));
 }
 
 std::array<float, 2> _getMoonLocation::_getLocalAngles(float RA, float Dec, float _lon, float _lat,
                                                        const DateTime& _target_time) {
   const CivilTime civil = _target_time.civilTime();
   const float T = julianCenturiesOfDate(civil);
-  engine().settings().setFloat(keys::TJD, T);
+  writeTJD(T);
   const HorizonAngles h = equatorialToHorizon(RA, Dec, _lon, _lat, civil, T);
   return {h.elevation, h.azimuth};
+}
+
+void _getMoonLocation::writeTJD(float T) {
+  if (lastTJD_ == T) return;
+  engine().settings().setFloat(keys::TJD, T);
+  lastTJD_ = T;
 }
 
 std::array<float, 2> _getMoonLocation::_getEclipticAngles(float RA, float Dec) {
@@ -56,9 +70,10 @@ std::array<float, 2> _getMoonLocation::_getEclipticAngles(float RA, float Dec) {
 }
 
 std::optional<SkyRecord> _getMoonLocation::getAngles(const DateTime& _target_time, float _lat, float _lon) {
-  const float t = ephemerisDay(_target_time.civilTime(), dT);
-  const std::optional<SeriesValue> sun = series(_target_time, false, t);
-  const std::optional<SeriesValue> moon = series(_target_time, true, t);
+  const CivilTime civil = _target_time.civilTime();
+  const float t = ephemerisDay(civil, dT);
+  const std::optional<SeriesValue> sun = series(civil.year, false, t);
+  const std::optional<SeriesValue> moon = series(civil.year, true, t);
   if (!sun || !moon) return std::nullopt;
   // Each ecliptic conversion reads the "TJD" its local conversion has just written.
   const auto sunLocal = _getLocalAngles(sun->ra, sun->dec, _lon, _lat, _target_time);
@@ -77,15 +92,19 @@ std::optional<SkyRecord> _getMoonLocation::getAngles(const DateTime& _target_tim
 }
 
 std::optional<Elevations> _getMoonLocation::sampleElevations(const DateTime& utc, float lat, float lon) {
-  // Search samples need positions only: no ecliptic conversion and no phase, which cannot
-  // change any result.
-  const float t = ephemerisDay(utc.civilTime(), dT);
-  const std::optional<SeriesValue> sun = series(utc, false, t);
-  const std::optional<SeriesValue> moon = series(utc, true, t);
+  // Search samples need elevations only: no azimuth, no ecliptic conversion and no phase,
+  // none of which can change a result. The calendar fields, T and the sidereal time are those
+  // the two local conversions would each compute; they are computed once.
+  const CivilTime civil = utc.civilTime();
+  const float t = ephemerisDay(civil, dT);
+  const std::optional<SeriesValue> sun = series(civil.year, false, t);
+  const std::optional<SeriesValue> moon = series(civil.year, true, t);
   if (!sun || !moon) return std::nullopt;
-  const float sunH = _getLocalAngles(sun->ra, sun->dec, lon, lat, utc)[0];
-  const float moonH = _getLocalAngles(moon->ra, moon->dec, lon, lat, utc)[0];
-  return Elevations{sunH, moonH};
+  const float T = julianCenturiesOfDate(civil);
+  writeTJD(T);
+  const float thetaG = greenwichSiderealHours(civil, T);
+  return Elevations{elevationAtSiderealTime(sun->ra, sun->dec, lon, lat, thetaG),
+                    elevationAtSiderealTime(moon->ra, moon->dec, lon, lat, thetaG)};
 }
 
 void _getMoonLocation::pointTimePosition(const DateTime& _target_time, float _lat, float _lon) {

@@ -94,13 +94,19 @@ class _getMoonLocation : public Component {
   bool yearsReadyFor(const Request& request);
   void recompute(const Request& request);
   std::optional<Elevations> sampleElevations(const DateTime& utc, float lat, float lon);
-  std::optional<SeriesValue> series(const DateTime& utc, bool moon, float t) const;
+  std::optional<SeriesValue> series(int year, bool moon, float t) const;
+  void writeTJD(float T);
 
   std::map<int, std::shared_ptr<const CoefficientSet>> years_;
   std::map<int, Load> loads_;
   std::map<int, bool> refetched_;  // a bad cache file is fetched anew once per run and year
   int targetYear_ = 0;
   std::optional<Request> pending_;
+  // The search writes "TJD" thousands of times with a handful of values; the last value
+  // written is remembered so that repeats skip the store.
+  std::optional<float> lastTJD_;
+  mutable int cachedYear_ = 0;
+  mutable const CoefficientSet* cachedSet_ = nullptr;
 };
 
 }  // namespace nocturo

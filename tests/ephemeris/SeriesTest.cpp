@@ -88,3 +88,39 @@ TEST(Series, MomentsOutsideEveryIntervalHaveNoData) {
 
 }  // namespace
 }  // namespace nocturo
+
+namespace nocturo {
+namespace {
+
+// The indexed lookup must pick the interval the file-order walk picks, bounds included.
+TEST(Series, IndexedLookupAgreesWithTheWalkInFileOrder) {
+  struct Case {
+    std::vector<int> A, B;
+    bool ascending;
+  };
+  const Case cases[] = {
+      {{1, 5, 9}, {5, 9, 13}, true},
+      {{1, 6}, {5, 9}, true},         // a gap between 5 and 6
+      {{5, 1}, {9, 5}, false},        // out of order
+      {{1, 3}, {5, 9}, false},        // overlapping: the first listed wins
+      {{1, 5, 5}, {5, 5, 9}, false},  // an empty interval
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.A));
+    FloatGrid ra(c.A.size(), 2), dec(c.A.size(), 2);
+    for (size_t i = 0; i < c.A.size(); ++i) ra.at(i, 0) = static_cast<float>(i + 1);
+    IntervalIndex index = IntervalIndex::of(c.A, c.B);
+    EXPECT_EQ(index.ascending, c.ascending);
+    for (float t = 0; t <= 14; t += 0.25f) {
+      auto walked = _calcAngles(t, c.A, c.B, ra, dec, nullptr);
+      auto indexed = _calcAngles(t, c.A, c.B, index, ra, dec, nullptr);
+      ASSERT_EQ(walked.has_value(), indexed.has_value()) << t;
+      if (walked) {
+        EXPECT_EQ(walked->ra, indexed->ra) << t;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace nocturo

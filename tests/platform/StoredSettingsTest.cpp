@@ -71,9 +71,12 @@ TEST(StoredSettings, SurvivesSigkillAtAnyMoment) {
   const std::string path = dir.file("settings.db");
   for (int round = 0; round < 6; ++round) {
     SCOPED_TRACE(round);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      close(ready[0]);
       auto s = StoredSettings::open(path);
       if (!s) _exit(3);
       int start = (*s)->getInt("frame", 0);
@@ -82,9 +85,14 @@ TEST(StoredSettings, SurvivesSigkillAtAnyMoment) {
         (*s)->setString("copy", std::to_string(frame));
         (*s)->setFloat("half", frame * 0.5f);
         if (!(*s)->flush()) _exit(4);
+        if (frame == start + 1 && write(ready[1], "x", 1) != 1) _exit(5);
       }
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20 + 17 * round));
+    close(ready[1]);
+    char signal = 0;
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);  // the first frame is on disk
+    close(ready[0]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(3 + 7 * round));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
