@@ -22,9 +22,4 @@ Log::Sink Log::setSink(Sink next) {
   return previous;
 }
 
-std::string redactUrl(const std::string& url) {
-  auto cut = url.find_first_of("?#");
-  return cut == std::string::npos ? url : url.substr(0, cut) + "?…";
-}
-
 }  // namespace nocturo

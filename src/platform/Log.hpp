@@ -5,7 +5,8 @@
 namespace nocturo {
 
 // The debug log: plain lines without levels. The sink is stderr in the app and a capture in
-// tests. Nothing secret is ever passed here (see redactUrl).
+// tests. Nothing secret is ever passed here: URLs (whose query carries the
+// web-API key) are not logged.
 class Log {
  public:
   using Sink = std::function<void(const std::string&)>;
@@ -14,8 +15,5 @@ class Log {
   // Replaces the sink and returns the previous one.
   static Sink setSink(Sink sink);
 };
-
-// A URL fit for the log: scheme, host and path only, since the query carries the web-API key.
-std::string redactUrl(const std::string& url);
 
 }  // namespace nocturo
