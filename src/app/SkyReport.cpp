@@ -51,7 +51,7 @@ BodyReport readBody(const SkyReportData&, const SetRiseTime& bar, std::optional<
   b.up = up;
   b.before = before;
   b.after = after;
-  const float rate = static_cast<float>((target - before).totalMinutes()) / static_cast<float>((after - before).totalMinutes());
+  const float rate = crossingRate(target, before, after);
   if (std::isfinite(rate)) b.rate = rate;
   b.startText = text(bar.start_txt);
   b.endText = text(bar.end_txt);

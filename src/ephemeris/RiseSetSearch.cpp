@@ -39,4 +39,11 @@ Crossings searchCrossings(const DateTime& target, Elevations atTarget, const Ele
   return c;
 }
 
+float crossingRate(const DateTime& target, const DateTime& before, const DateTime& after) {
+  const double span = (after - before).totalMinutes();
+  const double position = (target - before).totalMinutes();
+  if (span == 0 && position != 0) return 0;
+  return static_cast<float>(position) / static_cast<float>(span);
+}
+
 }  // namespace nocturo

@@ -26,4 +26,10 @@ using ElevationSampler = std::function<std::optional<Elevations>(const DateTime&
 // against the elevations at the exact target moment; an elevation of exactly 0 never crosses.
 Crossings searchCrossings(const DateTime& target, Elevations atTarget, const ElevationSampler& sample);
 
+// Fraction of the way from the crossing before to the crossing after at which the target
+// stands, as the bar takes it: not a number when neither crossing was found. A crossing within
+// the seconds dropped from the target puts both crossings on the base minute (a span of 0):
+// the body has only just crossed, so the rate is 0 and the marker stands at the start end.
+float crossingRate(const DateTime& target, const DateTime& before, const DateTime& after);
+
 }  // namespace nocturo

@@ -135,13 +135,7 @@ void _getMoonLocation::recompute(const Request& request) {
   isMoonRise = e0.moon > 0;
   auto showBar = [&](SetRiseTime* bar, const DateTime& before, const DateTime& after, bool up) {
     if (!bar) return;
-    const double span = (after - before).totalMinutes();
-    const double position = (target - before).totalMinutes();
-    float rate = static_cast<float>(position) / static_cast<float>(span);
-    // A crossing within the seconds dropped from the target puts both crossings on the base
-    // minute (span 0): the body has just crossed, so the marker stands at the start end.
-    if (span == 0 && position != 0) rate = 0;
-    bar->setPos(rate, up, before.addSeconds(z), after.addSeconds(z), target.addSeconds(z));
+    bar->setPos(crossingRate(target, before, after), up, before.addSeconds(z), after.addSeconds(z), target.addSeconds(z));
   };
   showBar(currentSunPos, c.sunBefore, c.sunAfter, isSunRise);
   showBar(currentMoonPos, c.moonBefore, c.moonAfter, isMoonRise);

@@ -49,6 +49,7 @@ void Engine::step(float deltaSeconds) {
   web_.pump();
 
   startNewComponents();
+  triggers_.detect(*scene_);
   for (Component* c : scene_->activeComponents()) if (c->started_) c->update();
   tasks_.resumeReady();
   for (Component* c : scene_->activeComponents()) if (c->started_) c->lateUpdate();
@@ -65,6 +66,7 @@ void Engine::sweepDestroyed() {
   for (SceneObject* o : scene_->doomedObjects()) {
     tasks_.cancelOwnedBy(o);
     tweens_.cancelFor(o);
+    triggers_.forget(o);
   }
   scene_->sweepDestroyed();
 }

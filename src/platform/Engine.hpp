@@ -11,6 +11,7 @@
 #include "platform/Sensors.hpp"
 #include "platform/StoredSettings.hpp"
 #include "platform/TaskScheduler.hpp"
+#include "platform/TriggerZones.hpp"
 #include "platform/Tweens.hpp"
 #include "platform/WebClient.hpp"
 
@@ -27,7 +28,7 @@ struct Backend {
 };
 
 // The frame loop and the services every component reaches through its object.
-// Frame order: input → start of new components → update → frame tasks → lateUpdate → tweens
+// Frame order: input → start of new components → 2D trigger events → update → frame tasks → lateUpdate → tweens
 // → draw → end-of-frame waits → deferred destroys → stored-settings flush.
 class Engine {
  public:
@@ -72,6 +73,7 @@ class Engine {
   WebClient web_;
   TaskScheduler tasks_;
   Tweens tweens_;
+  TriggerZones triggers_;
   RenderSettings renderSettings_;
   std::unique_ptr<Scene> scene_;
   double time_ = 0;

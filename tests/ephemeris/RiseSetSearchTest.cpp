@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ephemeris/RiseSetSearch.hpp"
+
+#include <cmath>
 #include "support/Printers.hpp"
 
 namespace nocturo {
@@ -51,6 +53,23 @@ TEST(RiseSetSearch, SamplesWithoutDataShowNoCrossing) {
   EXPECT_EQ(c.sunAfter, target);
   EXPECT_EQ(c.moonAfter, target);
   EXPECT_NEAR((c.moonBefore - target).totalMinutes(), -1, 0.01);
+}
+
+}  // namespace
+}  // namespace nocturo
+
+namespace nocturo {
+namespace {
+
+TEST(CrossingRate, FractionOfTheWayAndTheEmptySpan) {
+  const DateTime t = DateTime::utc(2025, 3, 7, 12, 0, 40);
+  const DateTime base = DateTime::utc(2025, 3, 7, 12, 0);
+  EXPECT_FLOAT_EQ(crossingRate(DateTime::utc(2025, 3, 7, 11, 27), DateTime::utc(2025, 3, 7, 5, 9),
+                               DateTime::utc(2025, 3, 7, 17, 45)),
+                  0.5f);
+  EXPECT_TRUE(std::isnan(crossingRate(t, t, t)));  // neither found: 0 / 0
+  EXPECT_EQ(crossingRate(t, base, base), 0.0f);     // crossed within the dropped seconds
+  EXPECT_FLOAT_EQ(crossingRate(t, t, t.addHours(2)), 0.0f);
 }
 
 }  // namespace

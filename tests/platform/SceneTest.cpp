@@ -138,3 +138,42 @@ TEST_F(SceneTest, ScriptedLocationWalksItsStatusSequence) {
 
 }  // namespace
 }  // namespace nocturo
+
+namespace nocturo {
+namespace {
+
+class TriggerLog : public Component {
+ public:
+  std::vector<std::string> events;
+  void onTriggerEnter2D(SceneObject& other) override { events.push_back("enter " + other.name()); }
+  void onTriggerExit2D(SceneObject& other) override { events.push_back("exit " + other.name()); }
+};
+
+class TriggerTest : public testing::EngineFixture {};
+
+TEST_F(TriggerTest, EnterAndExitAreToldOnceToBothSides) {
+  SceneObject& picker = scene().create("picker");
+  picker.addComponent<TriggerZone2D>().size = {10, 2};
+  auto& pickerLog = picker.addComponent<TriggerLog>();
+  SceneObject& item = scene().create("item");
+  item.localPosition = {0, 5, 0};
+  item.addComponent<TriggerZone2D>().size = {10, 2};
+  auto& itemLog = item.addComponent<TriggerLog>();
+  frames(1);
+  EXPECT_TRUE(pickerLog.events.empty());
+  item.localPosition.y = 1.5f;
+  frames(2);
+  EXPECT_EQ(pickerLog.events, (std::vector<std::string>{"enter item"}));
+  EXPECT_EQ(itemLog.events, (std::vector<std::string>{"enter picker"}));
+  item.localPosition.y = -3;
+  frames(1);
+  EXPECT_EQ(pickerLog.events.back(), "exit item");
+  item.localPosition.y = 0;
+  frames(1);
+  scene().destroy(item);
+  frames(2);
+  EXPECT_EQ(pickerLog.events.back(), "enter item");  // a destroyed zone ends without a call
+}
+
+}  // namespace
+}  // namespace nocturo

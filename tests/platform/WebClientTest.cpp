@@ -137,6 +137,27 @@ TEST_F(WebClientTest, DroppingARequestAbortsIt) {
   frames(3, 0.005f);
 }
 
+TEST_F(WebClientTest, DestroyingTheOwnerOfAWaitingTaskAbortsItsTransfer) {
+  TestHttpsServer::Route slow{200, std::string(40000, 'x')};
+  slow.chunkCount = 40;
+  slow.chunkDelayMs = 30;
+  server.route("/slow", slow);
+  bool finished = false;
+  auto task = [&]() -> FrameTask {
+    auto request = engine().web().get(server.baseUrl() + "slow");
+    co_await waitFor(*request);
+    finished = true;
+  };
+  SceneObject& owner = scene().create("owner");
+  owner.addComponent<Component>().startTask(task());
+  frames(3, 0.005f);
+  EXPECT_EQ(engine().web().active(), 1u);
+  scene().destroy(owner);
+  frames(1, 0.005f);
+  EXPECT_EQ(engine().web().active(), 0u);
+  EXPECT_FALSE(finished);
+}
+
 TEST_F(WebClientTest, AFrameTaskAwaitsTheRequest) {
   server.body("/hello", "hi");
   std::string got;

@@ -1,0 +1,31 @@
+#pragma once
+#include <set>
+#include <utility>
+
+#include "platform/Component.hpp"
+#include "platform/Vector.hpp"
+
+namespace nocturo {
+
+class Scene;
+class SceneObject;
+
+// A 2D trigger zone: an axis-aligned box of the given size centred on its object's world x, y.
+class TriggerZone2D : public Component {
+ public:
+  Vector2 size{1, 1};
+};
+
+// Finds the zones that began or ceased to overlap since the last frame and tells every
+// component of both objects (onTriggerEnter2D / onTriggerExit2D with the other object).
+class TriggerZones {
+ public:
+  void detect(Scene& scene);
+  // Pairs involving a destroyed object end without a call.
+  void forget(const SceneObject* object);
+
+ private:
+  std::set<std::pair<TriggerZone2D*, TriggerZone2D*>> touching_;
+};
+
+}  // namespace nocturo
