@@ -19,4 +19,10 @@ class MoonPhase : public Component {
   void setPhase(float _rate);
 };
 
+// The local x of a bar's two end points, read once at start by both kinds of bar.
+struct BarEnds {
+  float start_x, end_x, length;
+  static BarEnds of(const SceneObject* start_obj, const SceneObject* end_obj);
+};
+
 }  // namespace nocturo

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ephemeris/MoonPhase.hpp"
 #include "platform/Format.hpp"
 #include "platform/SceneObject.hpp"
 
@@ -15,9 +16,10 @@ void show(TextLabel* label, const std::string& text) {
 }  // namespace
 
 void SetRiseTime::start() {
-  start_x = start_obj ? start_obj->localPosition.x : 0;
-  end_x = end_obj ? end_obj->localPosition.x : 0;
-  length = end_x - start_x;
+  const BarEnds ends = BarEnds::of(start_obj, end_obj);
+  start_x = ends.start_x;
+  end_x = ends.end_x;
+  length = ends.length;
   pos_y_ini = gameObject().localPosition.y;
 }
 

@@ -39,14 +39,22 @@ std::optional<SeriesValue> _getMoonLocation::series(int year, bool moon, float t
   return _calcAngles(t, set->A_sun, set->B_sun, set->sunIntervals, set->RA_CN_sun, set->Dec_CN_sun, nullptr);
 }
 
+std::optional<_getMoonLocation::Bodies> _getMoonLocation::bodiesAt(const CivilTime& civil) const {
+  const float t = ephemerisDay(civil, dT);
+  const std::optional<SeriesValue> sun = series(civil.year, false, t);
+  const std::optional<SeriesValue> moon = series(civil.year, true, t);
+  if (!sun || !moon) return std::nullopt;
+  return Bodies{*sun, *moon};
+}
+
 std::optional<SeriesValue> _getMoonLocation::sunSeries(const DateTime& utc) const {
-  const CivilTime civil = utc.civilTime();
-  return series(civil.year, false, ephemerisDay(civil, dT));
+  const auto bodies = bodiesAt(utc.civilTime());
+  return bodies ? std::optional(bodies->sun) : std::nullopt;
 }
 
 std::optional<SeriesValue> _getMoonLocation::moonSeries(const DateTime& utc) const {
-  const CivilTime civil = utc.civilTime();
-  return series(civil.year, true, ephemerisDay(civil, dT));
+  const auto bodies = bodiesAt(utc.civilTime());
+  return bodies ? std::optional(bodies->moon) : std::nullopt;
 }
 
 std::array<float, 2> _getMoonLocation::_getLocalAngles(float RA, float Dec, float _lon, float _lat,
@@ -70,11 +78,10 @@ std::array<float, 2> _getMoonLocation::_getEclipticAngles(float RA, float Dec) {
 }
 
 std::optional<SkyRecord> _getMoonLocation::getAngles(const DateTime& _target_time, float _lat, float _lon) {
-  const CivilTime civil = _target_time.civilTime();
-  const float t = ephemerisDay(civil, dT);
-  const std::optional<SeriesValue> sun = series(civil.year, false, t);
-  const std::optional<SeriesValue> moon = series(civil.year, true, t);
-  if (!sun || !moon) return std::nullopt;
+  const auto bodies = bodiesAt(_target_time.civilTime());
+  if (!bodies) return std::nullopt;
+  const SeriesValue* sun = &bodies->sun;
+  const SeriesValue* moon = &bodies->moon;
   // Each ecliptic conversion reads the "TJD" its local conversion has just written.
   const auto sunLocal = _getLocalAngles(sun->ra, sun->dec, _lon, _lat, _target_time);
   const auto sunEcliptic = _getEclipticAngles(sun->ra, sun->dec);
@@ -96,15 +103,13 @@ std::optional<Elevations> _getMoonLocation::sampleElevations(const DateTime& utc
   // none of which can change a result. The calendar fields, T and the sidereal time are those
   // the two local conversions would each compute; they are computed once.
   const CivilTime civil = utc.civilTime();
-  const float t = ephemerisDay(civil, dT);
-  const std::optional<SeriesValue> sun = series(civil.year, false, t);
-  const std::optional<SeriesValue> moon = series(civil.year, true, t);
-  if (!sun || !moon) return std::nullopt;
+  const auto bodies = bodiesAt(civil);
+  if (!bodies) return std::nullopt;
   const float T = julianCenturiesOfDate(civil);
   writeTJD(T);
   const float thetaG = greenwichSiderealHours(civil, T);
-  return Elevations{elevationAtSiderealTime(sun->ra, sun->dec, lon, lat, thetaG),
-                    elevationAtSiderealTime(moon->ra, moon->dec, lon, lat, thetaG)};
+  return Elevations{elevationAtSiderealTime(bodies->sun.ra, bodies->sun.dec, lon, lat, thetaG),
+                    elevationAtSiderealTime(bodies->moon.ra, bodies->moon.dec, lon, lat, thetaG)};
 }
 
 void _getMoonLocation::pointTimePosition(const DateTime& _target_time, float _lat, float _lon) {

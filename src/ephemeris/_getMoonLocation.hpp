@@ -94,6 +94,11 @@ class _getMoonLocation : public Component {
   bool yearsReadyFor(const Request& request);
   void recompute(const Request& request);
   std::optional<Elevations> sampleElevations(const DateTime& utc, float lat, float lon);
+  struct Bodies {
+    SeriesValue sun, moon;
+  };
+  // Both series at a moment; empty when either has no data there.
+  std::optional<Bodies> bodiesAt(const CivilTime& civil) const;
   std::optional<SeriesValue> series(int year, bool moon, float t) const;
   void writeTJD(float T);
 
