@@ -22,8 +22,9 @@ TEST(Coordinates, JulianCenturiesAndSiderealTime) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.utc.ticks());
     const CivilTime civil = c.utc.civilTime();
-    EXPECT_FLOAT_EQ(julianCenturiesOfDate(civil), c.T);
-    EXPECT_FLOAT_EQ(greenwichSiderealHours(civil, julianCenturiesOfDate(civil)), c.thetaG);
+    // To the bit: these are the single-precision results of the app's order of operations.
+    EXPECT_EQ(julianCenturiesOfDate(civil), c.T);
+    EXPECT_EQ(greenwichSiderealHours(civil, julianCenturiesOfDate(civil)), c.thetaG);
   }
   // T is that of 0 h UT of the date: the same all day.
   EXPECT_EQ(julianCenturiesOfDate(DateTime::utc(2025, 1, 1, 23, 59, 59).civilTime()), 0.25000685f);

@@ -77,6 +77,27 @@ TEST_F(GetMoonLocationTest, DownloadsCachesAndReadsTheYear) {
   EXPECT_EQ(server.hits("/datafile/loc_2025.csv"), hits);
 }
 
+TEST_F(GetMoonLocationTest, TheDownloadReportsWholePercentagesWhileItRuns) {
+  TestHttpsServer::Route slow{200, *Files::readText(testing::shippedFile(2025))};
+  slow.chunkCount = 16;
+  slow.chunkDelayMs = 25;
+  server.route("/datafile/loc_2025.csv", slow);
+  std::vector<std::string> shown;
+  TaskHandle h = m().startTask(m().getFile(DateTime::utc(2025, 5, 1)));
+  framesUntilWall([&] {
+    if (shown.empty() || shown.back() != sky.ui->progressText()) shown.push_back(sky.ui->progressText());
+    return h.done();
+  });
+  ASSERT_TRUE(m().isFileReady);
+  std::vector<int> percents;
+  for (const std::string& text : shown)
+    if (!text.empty()) percents.push_back(std::stoi(text));
+  ASSERT_GE(percents.size(), 2u) << ::testing::PrintToString(shown);
+  EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+  EXPECT_GT(percents.front(), 0);  // "0" is never shown
+  EXPECT_LE(percents.back(), 100);
+}
+
 TEST_F(GetMoonLocationTest, AFailedDownloadLeavesTheYearInTheToastAndNothingCached) {
   sky.ui->showLoading();
   ASSERT_TRUE(load(DateTime::utc(2031, 5, 5)));

@@ -26,7 +26,7 @@ TEST(SkyMath, DayOfYearFormula) {
 }
 
 TEST(SkyMath, EphemerisDay) {
-  EXPECT_FLOAT_EQ(ephemerisDay(DateTime::utc(2025, 1, 1).civilTime(), 68), 1.000787f);
+  EXPECT_EQ(ephemerisDay(DateTime::utc(2025, 1, 1).civilTime(), 68), 1.000787f);
   // Seconds count; fractions of a second do not.
   const float withSecond = ephemerisDay(DateTime::utc(2025, 6, 1, 12, 0, 1).civilTime(), 68);
   EXPECT_GT(withSecond, ephemerisDay(DateTime::utc(2025, 6, 1, 12, 0, 0).civilTime(), 68));
@@ -47,9 +47,9 @@ TEST(SkyMath, PhaseRateAndDistances) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rate);
     const float rate = phaseRate(c.sun, c.moon);
-    EXPECT_FLOAT_EQ(rate, c.rate);
-    EXPECT_NEAR(phaseDistances(rate).daysToFull, c.toFull, 2e-6f);
-    EXPECT_NEAR(phaseDistances(rate).daysToNew, c.toNew, 2e-6f);
+    EXPECT_EQ(rate, c.rate);
+    EXPECT_EQ(phaseDistances(rate).daysToFull, c.toFull);
+    EXPECT_EQ(phaseDistances(rate).daysToNew, c.toNew);
   }
   const PhaseDistances none = phaseDistances(std::numeric_limits<float>::quiet_NaN());
   EXPECT_EQ(none.daysToFull, 0);
