@@ -1,12 +1,9 @@
 #include "app/SkyReport.hpp"
 
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <sstream>
 #include <thread>
-
-#include <nlohmann/json.hpp>
 
 #include "app/Main.hpp"
 #include "app/SettingsKeys.hpp"
@@ -16,6 +13,7 @@
 #include "ephemeris/SkyMath.hpp"
 #include "ephemeris/_getMoonLocation.hpp"
 #include "platform/Format.hpp"
+#include "platform/Json.hpp"
 #include "platform/UiControls.hpp"
 #include "platform/headless/HeadlessBackend.hpp"
 #include "ui/UI_script.hpp"
@@ -75,27 +73,20 @@ void readWidgets(Engine& engine, const SkyScene& scene, SkyReportData& report) {
                          settings.getFloat(keys::moon_h, 0), m.isMoonRise, c.moonBefore, c.moonAfter, at);
 }
 
-// A float as the shortest decimal that reads back as the same float.
-double shortest(float v) {
-  char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-  return ec == std::errc() ? std::stod(std::string(buffer, end)) : static_cast<double>(v);
-}
-
-nlohmann::ordered_json bodyJson(const BodyReport& b) {
-  nlohmann::ordered_json j;
-  j["ra_h"] = shortest(b.raHours);
-  j["dec_deg"] = shortest(b.decDegrees);
-  j["azimuth"] = shortest(b.azimuth);
-  j["elevation"] = shortest(b.elevation);
-  j["up"] = b.up;
-  j["before_utc"] = formatIso8601(b.before);
-  j["after_utc"] = formatIso8601(b.after);
-  j["rate"] = b.rate ? nlohmann::ordered_json(shortest(*b.rate)) : nlohmann::ordered_json(nullptr);
-  j["start_txt"] = b.startText;
-  j["end_txt"] = b.endText;
-  j["startDate_txt"] = b.startDateText;
-  j["endDate_txt"] = b.endDateText;
+JsonValue bodyJson(const BodyReport& b) {
+  JsonValue j;
+  j.set("ra_h", JsonValue::number(b.raHours));
+  j.set("dec_deg", JsonValue::number(b.decDegrees));
+  j.set("azimuth", JsonValue::number(b.azimuth));
+  j.set("elevation", JsonValue::number(b.elevation));
+  j.set("up", JsonValue::flag(b.up));
+  j.set("before_utc", JsonValue::string(formatIso8601(b.before)));
+  j.set("after_utc", JsonValue::string(formatIso8601(b.after)));
+  j.set("rate", b.rate ? JsonValue::number(*b.rate) : JsonValue{});
+  j.set("start_txt", JsonValue::string(b.startText));
+  j.set("end_txt", JsonValue::string(b.endText));
+  j.set("startDate_txt", JsonValue::string(b.startDateText));
+  j.set("endDate_txt", JsonValue::string(b.endDateText));
   return j;
 }
 
@@ -130,22 +121,22 @@ SkyReportData runSkyReport(const SkyRequest& request) {
 }
 
 std::string skyReportJson(const SkyReportData& r) {
-  nlohmann::ordered_json j;
-  j["utc"] = formatIso8601(r.request.at);
-  j["lat"] = shortest(r.request.lat);
-  j["lon"] = shortest(r.request.lon);
-  j["zisa_sec"] = shortest(r.request.zisaSec);
-  j["ready"] = r.ready;
-  j["toast"] = r.toast ? nlohmann::ordered_json(*r.toast) : nlohmann::ordered_json(nullptr);
+  JsonValue j;
+  j.set("utc", JsonValue::string(formatIso8601(r.request.at)));
+  j.set("lat", JsonValue::number(r.request.lat));
+  j.set("lon", JsonValue::number(r.request.lon));
+  j.set("zisa_sec", JsonValue::number(r.request.zisaSec));
+  j.set("ready", JsonValue::flag(r.ready));
+  j.set("toast", r.toast ? JsonValue::string(*r.toast) : JsonValue{});
   if (r.ready) {
-    j["twilight_step"] = r.twilightStep;
-    j["phase_rate"] = shortest(r.phaseRate);
-    j["next_full_day_txt"] = r.nextFullText;
-    j["next_zero_day_txt"] = r.nextNewText;
-    j["sun"] = bodyJson(r.sun);
-    j["moon"] = bodyJson(r.moon);
+    j.set("twilight_step", JsonValue::number(r.twilightStep));
+    j.set("phase_rate", JsonValue::number(r.phaseRate));
+    j.set("next_full_day_txt", JsonValue::string(r.nextFullText));
+    j.set("next_zero_day_txt", JsonValue::string(r.nextNewText));
+    j.set("sun", bodyJson(r.sun));
+    j.set("moon", bodyJson(r.moon));
   }
-  return j.dump();
+  return writeJson(j);
 }
 
 std::string skyReportText(const SkyReportData& r) {

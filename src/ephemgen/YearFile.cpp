@@ -1,5 +1,6 @@
 #include "ephemgen/YearFile.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -15,8 +16,9 @@ struct Series {
   std::vector<double> ra, dec, dist;
 };
 
-// Right ascension unwrapped across 0 h / 24 h within the interval, starting in [0, 24), so the
-// series stays smooth; the app adds 24 to a negative sum and keeps sums of 24 or more.
+// Right ascension unwrapped across 0 h / 24 h within the interval so that the series stays
+// smooth. The app adds 24 to a negative sum but keeps sums of 24 or more, so an interval that
+// crosses 0 h is laid below 24 (starting just under 0): every value it gives is in [0, 24).
 void unwrap(std::vector<double>& ra) {
   for (size_t j = 0; j < ra.size(); ++j) {
     if (j == 0) {
@@ -27,6 +29,8 @@ void unwrap(std::vector<double>& ra) {
     while (ra[j] - ra[j - 1] > 12) ra[j] -= 24;
     while (ra[j] - ra[j - 1] < -12) ra[j] += 24;
   }
+  if (*std::max_element(ra.begin(), ra.end()) >= 24)
+    for (double& v : ra) v -= 24;
 }
 
 Series fitInterval(Body body, int year, int a, int b, int orders) {

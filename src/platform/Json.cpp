@@ -1,6 +1,7 @@
 #include "platform/Json.hpp"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -89,6 +90,39 @@ class Builder : public nlohmann::json_sax<nlohmann::json> {
 
 }  // namespace
 
+JsonValue JsonValue::string(std::string text) {
+  JsonValue v = of(Kind::String);
+  v.text = std::move(text);
+  return v;
+}
+
+JsonValue JsonValue::flag(bool value) {
+  JsonValue v = of(Kind::Bool);
+  v.boolean = value;
+  return v;
+}
+
+JsonValue JsonValue::number(std::string literal) {
+  JsonValue v = of(Kind::Number);
+  v.text = std::move(literal);
+  return v;
+}
+
+JsonValue JsonValue::number(float value) {
+  if (!std::isfinite(value)) return of(Kind::Null);  // JSON has no NaN or infinity
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return number(ec == std::errc() ? std::string(buffer, end) : "0");
+}
+
+JsonValue JsonValue::number(int value) { return number(std::to_string(value)); }
+
+JsonValue& JsonValue::set(std::string key, JsonValue value) {
+  kind = Kind::Object;
+  members.emplace_back(std::move(key), std::move(value));
+  return *this;
+}
+
 const JsonValue* JsonValue::member(const std::string& key) const {
   for (const auto& [k, v] : members)
     if (k == key) return &v;
@@ -102,6 +136,34 @@ Result<JsonValue> parseJson(const std::string& body, JsonLimits limits) {
   bool ok = nlohmann::json::sax_parse(body, &builder, nlohmann::json::input_format_t::json, true, false);
   if (!ok) return Error{builder.failure.empty() ? "not JSON" : builder.failure};
   return std::move(builder.root);
+}
+
+std::string writeJson(const JsonValue& value) {
+  switch (value.kind) {
+    case JsonValue::Kind::Null: return "null";
+    case JsonValue::Kind::Bool: return value.boolean ? "true" : "false";
+    case JsonValue::Kind::Number: return value.text;
+    case JsonValue::Kind::String: return nlohmann::json(value.text).dump();
+    case JsonValue::Kind::Array: {
+      std::string out = "[";
+      for (size_t i = 0; i < value.items.size(); ++i) {
+        if (i) out += ',';
+        out += writeJson(value.items[i]);
+      }
+      return out + "]";
+    }
+    case JsonValue::Kind::Object: {
+      std::string out = "{";
+      for (size_t i = 0; i < value.members.size(); ++i) {
+        if (i) out += ',';
+        out += nlohmann::json(value.members[i].first).dump();
+        out += ':';
+        out += writeJson(value.members[i].second);
+      }
+      return out + "}";
+    }
+  }
+  return "null";
 }
 
 namespace json_detail {

@@ -25,6 +25,15 @@ struct JsonValue {
     v.kind = kind;
     return v;
   }
+  static JsonValue string(std::string text);
+  static JsonValue flag(bool value);
+  // A number written as the given literal ("35.681297").
+  static JsonValue number(std::string literal);
+  // The shortest text that reads back as the same float.
+  static JsonValue number(float value);
+  static JsonValue number(int value);
+  // Appends a member to an object (keeps the order of insertion).
+  JsonValue& set(std::string key, JsonValue value);
   const JsonValue* member(const std::string& key) const;
 };
 
@@ -34,6 +43,8 @@ struct JsonLimits {
 };
 
 Result<JsonValue> parseJson(const std::string& body, JsonLimits limits = {});
+// Compact JSON text; numbers are written as their literal, strings escaped.
+std::string writeJson(const JsonValue& value);
 
 // A record names its fields in a static member function:
 //   static constexpr auto jsonFields() { return std::tuple{jsonField("lat", &Loc::lat), …}; }

@@ -37,6 +37,10 @@ class WebRequest {
   const std::vector<uint8_t>& bytes() const;
   std::string text() const;
   Result<Image> image() const;
+  // co_await *request in a frame task: resumes on the first later frame on which it is done.
+  WaitUntil operator co_await() const {
+    return WaitUntil{[this] { return done(); }};
+  }
 
   struct State;
 
@@ -67,11 +71,6 @@ class WebClient {
   WebOptions options_;
   std::unique_ptr<Multi> multi_;
 };
-
-// co_await waitFor(*request): resumes on the first later frame on which the request is done.
-inline WaitUntil waitFor(const WebRequest& request) {
-  return WaitUntil{[&request] { return request.done(); }};
-}
 
 // Whole percentage for progress labels: the ceiling of progress × 100, "0" to "100".
 std::string progressPercentText(float progress);

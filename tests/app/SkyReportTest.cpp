@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -47,7 +48,7 @@ TEST(SkyReport, FromTheShippedDataWithoutNetwork) {
   // moon 0.704830 h / 6.879611°.
   EXPECT_NEAR(j["sun"]["ra_h"].get<double>(), 12.860651, 2.0 / 54000);
   EXPECT_NEAR(j["sun"]["dec_deg"].get<double>(), -5.532301, 2.0 / 3600);
-  EXPECT_NEAR(j["moon"]["ra_h"].get<double>() - 24, 0.704830, 10.0 / 54000);
+  EXPECT_NEAR(std::fmod(j["moon"]["ra_h"].get<double>(), 24.0), 0.704830, 10.0 / 54000);
   EXPECT_NEAR(j["moon"]["dec_deg"].get<double>(), 6.879611, 10.0 / 3600);
   EXPECT_EQ(j["sun"]["start_txt"], "Rise");
   EXPECT_EQ(j["sun"]["startDate_txt"], "10/7\n05:43");

@@ -2,6 +2,8 @@
 
 #include "platform/Json.hpp"
 
+#include <limits>
+
 namespace nocturo {
 namespace {
 
@@ -100,6 +102,26 @@ TEST(JsonRecords, DepthAndSizeAreBounded) {
   JsonLimits small;
   small.maxBytes = 16;
   EXPECT_FALSE(parseJson(R"({"status": "OK", "results": []})", small));
+}
+
+}  // namespace
+}  // namespace nocturo
+
+namespace nocturo {
+namespace {
+
+TEST(JsonWriter, WritesLiteralsAndEscapes) {
+  JsonValue j;
+  j.set("utc", JsonValue::string("2025-10-07T01:00:00Z"));
+  j.set("lat", JsonValue::number(35.681297f));
+  j.set("step", JsonValue::number(1));
+  j.set("up", JsonValue::flag(true));
+  j.set("rate", JsonValue::number(std::numeric_limits<float>::quiet_NaN()));
+  j.set("txt", JsonValue::string("Polar\nday \"x\""));
+  EXPECT_EQ(writeJson(j), R"({"utc":"2025-10-07T01:00:00Z","lat":35.681297,"step":1,"up":true,"rate":null,"txt":"Polar\nday \"x\""})");
+  auto back = parseJson(writeJson(j));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->member("lat")->text, "35.681297");
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST_F(WebClientTest, DestroyingTheOwnerOfAWaitingTaskAbortsItsTransfer) {
   bool finished = false;
   auto task = [&]() -> FrameTask {
     auto request = engine().web().get(server.baseUrl() + "slow");
-    co_await waitFor(*request);
+    co_await *request;
     finished = true;
   };
   SceneObject& owner = scene().create("owner");
@@ -163,7 +163,7 @@ TEST_F(WebClientTest, AFrameTaskAwaitsTheRequest) {
   std::string got;
   auto task = [&]() -> FrameTask {
     auto request = engine().web().get(server.baseUrl() + "hello");
-    co_await waitFor(*request);
+    co_await *request;
     got = request->text();
   };
   scene().create("host").addComponent<Component>().startTask(task());
