@@ -40,10 +40,7 @@ TEST_F(WebClientTest, FetchesABodyOverVerifiedTls) {
 }
 
 TEST_F(WebClientTest, ProgressRisesAcrossFramesOfASlowBody) {
-  TestHttpsServer::Route slow{200, std::string(40000, 'x')};
-  slow.chunkCount = 8;
-  slow.chunkDelayMs = 40;
-  server.route("/slow", slow);
+  server.slowBody("/slow", 40000, 8, 40);
   auto request = engine().web().get(server.baseUrl() + "slow");
   std::vector<float> seen;
   framesUntilWall([&] {
@@ -125,10 +122,7 @@ TEST_F(WebClientTest, CertificateIsRejectedWithoutTheMatchingCa) {
 }
 
 TEST_F(WebClientTest, DroppingARequestAbortsIt) {
-  TestHttpsServer::Route slow{200, std::string(40000, 'x')};
-  slow.chunkCount = 40;
-  slow.chunkDelayMs = 30;
-  server.route("/slow", slow);
+  server.slowBody("/slow", 40000, 40, 30);
   auto request = engine().web().get(server.baseUrl() + "slow");
   frames(3, 0.005f);
   EXPECT_EQ(engine().web().active(), 1u);
@@ -138,10 +132,7 @@ TEST_F(WebClientTest, DroppingARequestAbortsIt) {
 }
 
 TEST_F(WebClientTest, DestroyingTheOwnerOfAWaitingTaskAbortsItsTransfer) {
-  TestHttpsServer::Route slow{200, std::string(40000, 'x')};
-  slow.chunkCount = 40;
-  slow.chunkDelayMs = 30;
-  server.route("/slow", slow);
+  server.slowBody("/slow", 40000, 40, 30);
   bool finished = false;
   auto task = [&]() -> FrameTask {
     auto request = engine().web().get(server.baseUrl() + "slow");

@@ -29,6 +29,13 @@ class TestHttpsServer {
   void body(const std::string& path, std::string body, int status = 200) {
     route(path, Route{status, std::move(body)});
   }
+  // A body of the given size sent in pieces with a pause before each.
+  void slowBody(const std::string& path, size_t bytes, int pieces, int pauseMs) {
+    Route r{200, std::string(bytes, 'x')};
+    r.chunkCount = pieces;
+    r.chunkDelayMs = pauseMs;
+    route(path, std::move(r));
+  }
   // "https://127.0.0.1:<port>/".
   std::string baseUrl() const;
   // The CA file that verifies this server (its own self-signed certificate).
