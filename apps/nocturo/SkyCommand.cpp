@@ -58,6 +58,11 @@ Flags parseFlags(const std::vector<std::string>& args) {
     } else if (flag == "--at") {
       if (auto t = DateTime::parseIso8601(value)) f.request.at = *t;
       else f.error = "--at takes a UTC time such as 2025-10-07T01:00:00Z, not " + value;
+    } else if (flag == "--frames") {
+      if (auto v = number(value, 0, 100000); v && *v == std::floor(*v)) f.request.extraFrames = static_cast<int>(*v);
+      else f.error = "--frames takes a whole number of frames, not " + value;
+    } else if (flag == "--screenshot") {
+      f.request.screenshotPath = value;
     } else if (flag == "--data-dir") {
       f.request.dataDir = value;
     } else if (flag == "--base-url") {
@@ -75,7 +80,8 @@ Flags parseFlags(const std::vector<std::string>& args) {
 
 std::string skyUsage() {
   return "usage: nocturo [sky] [--lat DEG] [--lon DEG] [--at YYYY-MM-DDTHH:MM:SSZ] [--zisa SECONDS]\n"
-         "                    [--json] [--data-dir DIR] [--base-url URL] [--ca-file FILE]\n";
+         "                    [--json] [--data-dir DIR] [--base-url URL] [--ca-file FILE]\n"
+         "                    [--frames N] [--screenshot FILE.png]\n";
 }
 
 int runSkyCommand(const std::vector<std::string>& args) {
@@ -87,6 +93,8 @@ int runSkyCommand(const std::vector<std::string>& args) {
   SkyReportData report = runSkyReport(flags.request);
   const std::string out = flags.json ? skyReportJson(report) + "\n" : skyReportText(report);
   std::fputs(out.c_str(), stdout);
+  if (!flags.request.screenshotPath.empty() && !report.screenshotWritten)
+    std::fprintf(stderr, "nocturo sky: could not write %s\n", flags.request.screenshotPath.c_str());
   return report.ready ? 0 : 1;
 }
 

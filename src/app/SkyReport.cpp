@@ -114,6 +114,13 @@ SkyReportData runSkyReport(const SkyRequest& request) {
             request.loadTimeoutSeconds);
   stepUntil(engine, [&] { return engine.tweens().count() == 0 && engine.tasks().running() == 0; }, 30);
 
+  for (int i = 0; i < request.extraFrames; ++i) engine.step(kFrame);
+  if (!request.screenshotPath.empty()) {
+    engine.capture().captureScreenshot(request.screenshotPath);
+    engine.step(kFrame);
+    report.screenshotWritten = Files::exists(request.screenshotPath);
+  }
+
   report.ready = scene.moonLocation->isFileReady && scene.moonLocation->lastCrossings.has_value();
   if (scene.toast->activeSelf()) report.toast = scene.ui->toastText();
   if (report.ready) readWidgets(engine, scene, report);

@@ -16,6 +16,8 @@ struct SkyRequest {
   std::string baseUrl;
   WebOptions web;
   double loadTimeoutSeconds = 60;
+  int extraFrames = 0;          // frames to run after the animations have ended
+  std::string screenshotPath;   // when set, the last frame is captured to this PNG
 };
 
 struct BodyReport {
@@ -35,6 +37,7 @@ struct SkyReportData {
   float phaseRate = 0;
   std::string nextFullText, nextNewText;
   BodyReport sun, moon;
+  bool screenshotWritten = false;
 };
 
 // Runs the real components headless: loads the coefficient file(s) through the data server

@@ -8,6 +8,7 @@
 
 #include "app/InstallationSettings.hpp"
 #include "app/SkyReport.hpp"
+#include "platform/Image.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/ShippedData.hpp"
 #include "support/TestHttpsServer.hpp"
@@ -108,6 +109,18 @@ TEST(SkyCommand, PrintsJsonForAPlaceAndMoment) {
   auto j = nlohmann::json::parse(out);
   EXPECT_EQ(j["sun"]["endDate_txt"], "10/7\n17:13");
   EXPECT_EQ(j["zisa_sec"], 32400.0);
+}
+
+TEST(SkyCommand, ScriptedRunWritesAScreenshot) {
+  testing::TempDir dir;
+  const std::string png = dir.file("sky.png");
+  ASSERT_EQ(runNocturo("sky --at 2025-10-07T01:00:00Z --frames 30 --screenshot " + png + " --data-dir " + dir.path() +
+                       " --base-url file://" + testing::shippedDataDir() + "/"),
+            0);
+  auto bytes = Files::readText(png);
+  ASSERT_TRUE(bytes);
+  EXPECT_TRUE(decodeImage(std::vector<uint8_t>(bytes->begin(), bytes->end())));
+  EXPECT_EQ(runNocturo("sky --frames 2.5"), 2);
 }
 
 TEST(InstallationSettings, ConfigFileAndEnvironment) {
