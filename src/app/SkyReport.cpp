@@ -37,7 +37,7 @@ bool stepUntil(Engine& engine, Pred done, double wallSeconds) {
 
 std::string text(const TextLabel* label) { return label ? label->text : ""; }
 
-BodyReport readBody(const SkyReportData&, const SetRiseTime& bar, std::optional<SeriesValue> eq, float azimuth,
+BodyReport readBody(const SetRiseTime& bar, std::optional<SeriesValue> eq, float azimuth,
                     float elevation, bool up, const DateTime& before, const DateTime& after, const DateTime& target) {
   BodyReport b;
   if (eq) {
@@ -67,9 +67,9 @@ void readWidgets(Engine& engine, const SkyScene& scene, SkyReportData& report) {
   report.nextFullText = text(scene.nextFullLabel);
   report.nextNewText = text(scene.nextNewLabel);
   const Crossings& c = *m.lastCrossings;
-  report.sun = readBody(report, *scene.sunBar, m.sunSeries(at), settings.getFloat(keys::sun_A, 0),
+  report.sun = readBody(*scene.sunBar, m.sunSeries(at), settings.getFloat(keys::sun_A, 0),
                         settings.getFloat(keys::sun_h, 0), m.isSunRise, c.sunBefore, c.sunAfter, at);
-  report.moon = readBody(report, *scene.moonBar, m.moonSeries(at), settings.getFloat(keys::moon_A, 0),
+  report.moon = readBody(*scene.moonBar, m.moonSeries(at), settings.getFloat(keys::moon_A, 0),
                          settings.getFloat(keys::moon_h, 0), m.isMoonRise, c.moonBefore, c.moonAfter, at);
 }
 
@@ -109,10 +109,10 @@ SkyReportData runSkyReport(const SkyRequest& request) {
   TaskHandle load = scene.moonLocation->startTask(scene.moonLocation->getFile(request.at));
   stepUntil(engine, [&] { return load.done(); }, request.loadTimeoutSeconds);
   scene.main->pointTimePosition(request.at);
-  // A search that reaches into another year loads that year's file, then recomputes.
-  stepUntil(engine, [&] { return engine.tasks().running() == 0 || scene.moonLocation->lastCrossings; },
+  // A search that reaches into another year loads that year's file and recomputes; the
+  // animations the recomputation starts end before the tasks and tweens are all done.
+  stepUntil(engine, [&] { return engine.tweens().count() == 0 && engine.tasks().running() == 0; },
             request.loadTimeoutSeconds);
-  stepUntil(engine, [&] { return engine.tweens().count() == 0 && engine.tasks().running() == 0; }, 30);
 
   for (int i = 0; i < request.extraFrames; ++i) engine.step(kFrame);
   if (!request.screenshotPath.empty()) {

@@ -5,13 +5,12 @@
 
 #include "ephemeris/Series.hpp"
 #include "ephemgen/ApparentPlace.hpp"
+#include "platform/DateTime.hpp"
 
 namespace nocturo::ephemgen {
 namespace {
 
 constexpr double kTTMinusUTCDays = 69.184 / 86400.0;
-
-bool isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 // Difference of two right ascensions in hours, folded into ±12.
 double raDifference(double a, double b) {
@@ -32,7 +31,7 @@ void compare(Body body, const std::optional<SeriesValue>& series, int year, floa
 
 FitErrors measureFitErrors(const CoefficientSet& set, int year, double stepMinutes) {
   FitErrors e;
-  const double days = isLeap(year) ? 366 : 365;
+  const double days = DateTime::isLeapYear(year) ? 366 : 365;
   for (double minute = 0; minute < days * 1440; minute += stepMinutes) {
     const float t = static_cast<float>(1.0 + minute / 1440.0 + kTTMinusUTCDays);
     const auto sun = _calcAngles(t, set.A_sun, set.B_sun, set.RA_CN_sun, set.Dec_CN_sun, nullptr);

@@ -6,11 +6,10 @@
 
 #include "ephemgen/ApparentPlace.hpp"
 #include "ephemgen/ChebyshevFit.hpp"
+#include "platform/DateTime.hpp"
 
 namespace nocturo::ephemgen {
 namespace {
-
-bool isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 struct Series {
   std::vector<double> ra, dec, dist;
@@ -90,7 +89,7 @@ std::vector<Series> fitBody(Body body, int year, const std::vector<int>& bounds,
 }  // namespace
 
 std::vector<int> intervalBounds(int year, int days) {
-  const int last = isLeap(year) ? 368 : 367;
+  const int last = DateTime::isLeapYear(year) ? 368 : 367;
   std::vector<int> bounds{1};
   while (bounds.back() < last) bounds.push_back(bounds.back() + days);
   return bounds;

@@ -6,11 +6,9 @@
 namespace nocturo {
 namespace {
 
-bool isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
 int daysInMonth(int y, int m) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return m == 2 && isLeap(y) ? 29 : kDays[m - 1];
+  return m == 2 && DateTime::isLeapYear(y) ? 29 : kDays[m - 1];
 }
 
 // Days from 0001-01-01 to y-m-d (Hinnant's days_from_civil, shifted to year 1).

@@ -72,6 +72,9 @@ class DateTime {
   friend bool operator==(const DateTime& a, const DateTime& b) { return a.ticks_ == b.ticks_; }
   friend auto operator<=>(const DateTime& a, const DateTime& b) { return a.ticks_ <=> b.ticks_; }
 
+  // Proleptic Gregorian rule: every 4th year, but not centuries unless divisible by 400.
+  static bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
   static constexpr int64_t maxTicks = 3'155'378'975'999'999'999LL;  // 9999-12-31 23:59:59.9999999
 
  private:

@@ -32,7 +32,6 @@ class StoredSettings {
   void setFloat(const std::string& key, float value) { set(key, value); }
   void setInt(const std::string& key, int value) { set(key, value); }
   void setString(const std::string& key, const std::string& value) { set(key, value); }
-  bool hasKey(const std::string& key) const { return values_.contains(key); }
 
   bool dirty() const { return !changed_.empty(); }
   // Writes the changed keys in one transaction; a failure is returned and the keys stay dirty.

@@ -40,18 +40,22 @@ void Tweens::apply(const Tween& t, float eased) {
   }
 }
 
+// The last step lands on the target exactly, whatever the interpolation's rounding.
+void Tweens::finish(const Tween& t) {
+  switch (t.property) {
+    case Property::LocalPosition: t.object->localPosition = t.toPosition; break;
+    case Property::Position: t.object->setPosition(t.toPosition); break;
+    case Property::LocalRotation: t.object->localRotation = t.toRotation; break;
+    case Property::Rotation: t.object->setRotation(t.toRotation); break;
+  }
+}
+
 void Tweens::advance(float deltaSeconds) {
   for (Tween& t : tweens_) {
     t.elapsed += deltaSeconds;
     float progress = t.seconds > 0 ? std::min(t.elapsed / t.seconds, 1.0f) : 1.0f;
-    // The last step lands on the target exactly, whatever the easing's rounding.
-    if (progress >= 1.0f) {
-      apply(t, 1.0f);
-      if (t.property == Property::LocalPosition) t.object->localPosition = t.toPosition;
-      if (t.property == Property::LocalRotation) t.object->localRotation = t.toRotation;
-    } else {
-      apply(t, applyEase(t.ease, progress));
-    }
+    if (progress >= 1.0f) finish(t);
+    else apply(t, applyEase(t.ease, progress));
   }
   std::erase_if(tweens_, [](const Tween& t) { return t.seconds <= 0 || t.elapsed >= t.seconds; });
 }

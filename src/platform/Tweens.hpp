@@ -39,6 +39,7 @@ class Tweens {
   };
   void add(Tween tween);
   static void apply(const Tween& tween, float eased);
+  static void finish(const Tween& tween);
 
   std::vector<Tween> tweens_;
 };

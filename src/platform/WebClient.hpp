@@ -63,7 +63,6 @@ class WebClient {
   void pump();
   size_t active() const;
   const WebOptions& options() const { return options_; }
-  void setOptions(WebOptions options) { options_ = std::move(options); }
 
   struct Multi;
 

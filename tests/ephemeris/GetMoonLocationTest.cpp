@@ -23,10 +23,7 @@ using testing::TestHttpsServer;
 class GetMoonLocationTest : public testing::EngineFixture {
  protected:
   GetMoonLocationTest() {
-    WebOptions options;
-    options.caFile = TestHttpsServer::caFile();
-    options.totalTimeoutMs = 5000;
-    recreateEngine(options);
+    recreateEngine(TestHttpsServer::trustingOptions(5000));
     for (int year : {2025, 2026, 2027}) {
       auto text = Files::readText(testing::shippedFile(year));
       if (text) server.body("/datafile/loc_" + std::to_string(year) + ".csv", *text);

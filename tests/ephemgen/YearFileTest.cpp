@@ -6,6 +6,7 @@
 #include "ephemgen/ApparentPlace.hpp"
 #include "ephemgen/FitCheck.hpp"
 #include "ephemgen/YearFile.hpp"
+#include "platform/DateTime.hpp"
 #include "platform/Files.hpp"
 #include "support/ShippedData.hpp"
 
@@ -80,13 +81,8 @@ TEST(ApparentPlace, MatchesAnIndependentEphemeris) {
     const double dayFraction = (c.hour + c.minute / 60.0) / 24.0;
     const double ttOffsetDays = ttMinusUtc(c.year, c.month, c.day, dayFraction) / 86400.0;
     TTDate jan1 = ephemerisDayToTT(c.year, 1.0);
-    // Day of the year of the UTC date, from the civil calendar.
-    int doy = 0;
-    for (int m = 1; m < c.month; ++m) {
-      static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-      doy += kDays[m - 1] + (m == 2 && c.year % 4 == 0 ? 1 : 0);
-    }
-    TTDate tt{jan1.date1, jan1.date2 + doy + c.day - 1 + dayFraction + ttOffsetDays};
+    const int dayOfYear = DateTime::utc(c.year, c.month, c.day).dayOfYear();
+    TTDate tt{jan1.date1, jan1.date2 + (dayOfYear - 1) + dayFraction + ttOffsetDays};
     ApparentPlace sun = apparentPlace(Body::Sun, tt);
     ApparentPlace moon = apparentPlace(Body::Moon, tt);
     EXPECT_LT(arcsecondsBetween(sun.raHours, sun.decDegrees, c.sunRa, c.sunDec), 2.0);

@@ -14,10 +14,8 @@ using testing::TestHttpsServer;
 class WebClientTest : public testing::EngineFixture {
  protected:
   WebClientTest() {
-    WebOptions options;
-    options.caFile = TestHttpsServer::caFile();
+    WebOptions options = TestHttpsServer::trustingOptions(1500);
     options.connectTimeoutMs = 2000;
-    options.totalTimeoutMs = 1500;
     options.maxBodyBytes = 64 * 1024;
     recreateEngine(options);
   }

@@ -106,6 +106,13 @@ std::string TestHttpsServer::baseUrl() const {
 
 const std::string& TestHttpsServer::caFile() { return serverCertificate().cert; }
 
+WebOptions TestHttpsServer::trustingOptions(long totalTimeoutMs) {
+  WebOptions options;
+  options.caFile = caFile();
+  options.totalTimeoutMs = totalTimeoutMs;
+  return options;
+}
+
 const std::string& TestHttpsServer::otherCaFile() {
   static Certificate other = makeCertificate("other");
   return other.cert;

@@ -6,6 +6,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/WebClient.hpp"
+
 namespace nocturo::testing {
 
 // A real HTTPS server on 127.0.0.1 with a certificate made at test time, answering the routes
@@ -40,6 +42,8 @@ class TestHttpsServer {
   std::string baseUrl() const;
   // The CA file that verifies this server (its own self-signed certificate).
   static const std::string& caFile();
+  // Web options that trust this server, with a total time-out in milliseconds.
+  static WebOptions trustingOptions(long totalTimeoutMs);
   // A second certificate that does not verify this server.
   static const std::string& otherCaFile();
   int hits(const std::string& path) const;
