@@ -40,7 +40,13 @@ class Camera : public Component {
  public:
   CameraClear clearFlags = CameraClear::Skybox;
   Color backgroundColor = Color::black();
-  float fieldOfView = 60;
+  float fieldOfView = 60;  // vertical, degrees
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000;
+  // Cameras draw in increasing depth; a later one draws over the earlier ones in its viewport.
+  float depth = 0;
+  // Part of the screen the camera draws to, as fractions: x, y (from bottom-left), width, height.
+  Vector4 viewportRect{0, 0, 1, 1};
 };
 
 class Light : public Component {
@@ -53,6 +59,7 @@ class Light : public Component {
 class MeshRenderer : public Component {
  public:
   std::shared_ptr<Material> material;
+  std::string mesh = "sphere";  // a built-in mesh of the renderer: "sphere", "quad"
 };
 
 // Scene-wide render state.

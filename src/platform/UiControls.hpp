@@ -5,6 +5,7 @@
 
 #include "platform/Color.hpp"
 #include "platform/Component.hpp"
+#include "platform/DrawList.hpp"
 #include "platform/Vector.hpp"
 
 namespace nocturo {
@@ -17,11 +18,31 @@ struct Sprite {
   friend bool operator==(const Sprite&, const Sprite&) = default;
 };
 
-// Placement of a UI element on its canvas, in pixels from its anchor.
+// Placement of a UI element inside its parent's rectangle, in canvas units (pixels of the
+// canvas's reference resolution). anchorMin/anchorMax are fractions of the parent's rectangle;
+// where they coincide the element is sizeDelta large and its pivot sits anchoredPosition away
+// from the anchor; where they differ sizeDelta is added to the stretched size.
 class RectTransform : public Component {
  public:
+  Vector2 anchorMin{0.5f, 0.5f};
+  Vector2 anchorMax{0.5f, 0.5f};
+  Vector2 pivot{0.5f, 0.5f};
   Vector2 anchoredPosition;
   Vector2 sizeDelta{100, 30};
+  // The rectangle on screen as the UI system laid it out this frame (pixels, origin
+  // bottom-left).
+  ScreenRect screenRect;
+};
+
+// The root of a 2D tree: scales its children from a reference resolution to the screen.
+class Canvas : public Component {
+ public:
+  Vector2 referenceResolution{1080, 1920};
+  // 0 fits the width, 1 the height; between them a logarithmic blend of the two scales.
+  float matchWidthOrHeight = 0.5f;
+  int sortingOrder = 0;
+  // Screen pixels per canvas unit, as laid out this frame.
+  float scaleFactor = 1;
 };
 
 class TextLabel : public Component {
@@ -29,6 +50,7 @@ class TextLabel : public Component {
   std::string text;
   Color color = Color::white();
   int fontSize = 14;
+  TextAlign alignment = TextAlign::MiddleCenter;
 };
 
 class ImageControl : public Component {
@@ -41,6 +63,32 @@ class ImageControl : public Component {
 class RawImage : public Component {
  public:
   std::shared_ptr<const Image> texture;
+};
+
+// A scrolled content rectangle with drag, inertia and the mouse wheel; the UI system moves
+// content's anchoredPosition.
+class ScrollRect : public Component {
+ public:
+  SceneObject* content = nullptr;
+  bool horizontal = false;
+  bool vertical = true;
+  bool inertia = true;
+  float decelerationRate = 0.135f;  // fraction of the velocity kept after one second
+  float scrollSensitivity = 30;     // canvas units per wheel line
+  Vector2 velocity;                 // canvas units per second
+  bool dragging = false;
+  std::function<void(Vector2)> onValueChanged;  // content's new anchoredPosition
+};
+
+// One line of text entry, such as the city search.
+class InputField : public Component {
+ public:
+  std::string text;
+  std::string placeholder;
+  size_t characterLimit = 0;  // 0: no limit
+  bool focused = false;
+  std::function<void(const std::string&)> onValueChanged;
+  std::function<void(const std::string&)> onEndEdit;  // return pressed or focus lost
 };
 
 // Calls its operation when tapped.

@@ -15,13 +15,14 @@ struct HeadlessBackend {
   explicit HeadlessBackend(DateTime now = DateTime::utc(2025, 1, 1)) : clock(now) {}
 
   FixedClock clock;
-  HeadlessInput input;
+  Input inputState;
+  HeadlessInput input{inputState};
   HeadlessSensors sensors;
   HeadlessRenderer renderer;
   HeadlessCapture capture;
   HeadlessShare share;
 
-  Backend backend() { return {clock, input, sensors, renderer, capture, share}; }
+  Backend backend() { return {clock, inputState, sensors, renderer, capture, share}; }
   // Steps frames of the given length. "Now" stays where the test put it.
   void run(Engine& engine, int frames, float frameSeconds = 1.0f / 60.0f);
 };
