@@ -1,16 +1,43 @@
 #include "app/Main.hpp"
 
+#include "app/SettingsKeys.hpp"
 #include "ephemeris/_getMoonLocation.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 #include "platform/Render.hpp"
+#include "platform/UiControls.hpp"
 #include "ui/UI_script.hpp"
 
 namespace nocturo {
 
 void Main::start() {
+  engine().renderSettings().skybox = skybox_night;
   MoonLoc = gameObject().getComponent<_getMoonLocation>();
   ui_script = gameObject().getComponent<UI_script>();
+  address_text = gameObject().scene().findAllWithTag("addressText");
+  target_time = engine().clock().utcNow();
+  if (!runStartUp) return;
+  // Every run shows UTC until a place is applied.
+  engine().settings().setFloat(keys::zisa_sec, 0);
+  if (ui_script) ui_script->hideToast();
+  if (engine().sensors().locationEnabledByUser()) {
+    if (gps_checker) gps_checker->setActive(false);
+    startTask(_loadGPS());
+  } else if (gps_checker) {
+    gps_checker->setActive(true);
+  }
+  startTask(initPosition());
+}
+
+FrameTask Main::initPosition() {
+  if (ui_script) {
+    ui_script->showLoading();
+    ui_script->showToast("Initializing...", -1);
+  }
+  // The ephemeris component hides the indicators once the file is read; after a failed
+  // download it leaves them up with the year in the toast.
+  if (MoonLoc) co_await MoonLoc->getFile(target_time);
+  if (ui_script) ui_script->show_location_ui();
 }
 
 void Main::pointTimePosition(const DateTime& t) {
@@ -43,5 +70,11 @@ void Main::setDayNight(int step) {
 void Main::setBgColor(bool isMoonPhaseUI) {
   if (bg_cam) bg_cam->clearFlags = isMoonPhaseUI ? CameraClear::SolidColor : CameraClear::Skybox;
 }
+
+void Main::ShowLocationUI() {
+  if (ui_script) ui_script->show_location_ui();
+}
+
+void Main::CloseApp() { engine().quit(); }
 
 }  // namespace nocturo

@@ -14,8 +14,8 @@ class TextLabel;
 class UI_script;
 class _getMoonLocation;
 
-// The part of the scene that the sky computation touches: the "Scripts" object with its
-// components, the indicators, the bars and labels, the bodies and their markers.
+// The part of the app's scene that the sky computation touches: the "Scripts" object with
+// its components, the indicators, the bars and labels, the bodies.
 struct SkyScene {
   SceneObject* scripts = nullptr;
   Main* main = nullptr;
@@ -31,7 +31,8 @@ struct SkyScene {
   SceneObject* horizon = nullptr;
 };
 
-// Builds that part of the scene with the app's configuration.
+// Builds the app's scene with its configuration, without the start of a run (Main's
+// runStartUp), and hands back that part.
 SkyScene composeSkyScene(Engine& engine, const std::string& dataServerBaseUrl);
 
 }  // namespace nocturo

@@ -14,8 +14,6 @@ const std::string kNoText;
 
 }  // namespace
 
-void UI_script::start() { findIndicators(); }
-
 void UI_script::findIndicators() {
   Scene& scene = gameObject().scene();
   loading = scene.findWithTag("loading");

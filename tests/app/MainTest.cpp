@@ -23,6 +23,8 @@ TEST_F(MainTest, DayNightBands) {
     const Color* color;
     float light;
   };
+  // The location page opens with the night look at start; start again from an unset scale.
+  main().earth->getComponent<MeshRenderer>()->material->setFloat("_LightScale", -1);
   const Case cases[] = {{1, &main().day_color, 0.3f}, {2, &main().hakumei1_color, 0.3f},
                         {3, &main().hakumei2_color, 0.2f}, {4, &main().hakumei3_color, 0.1f}};
   for (const auto& c : cases) {

@@ -1,0 +1,101 @@
+// The app's scene, as a reader would draw it:
+//
+//   Scripts            UI_script, _getMoonLocation, _LocationUI_Main, _Map, Main
+//   CameraRig          LookAt (aimed by the pages) / BgCamera (Main.bg_cam)
+//   Target             aim point on the location and map pages
+//   Horizon            Moon (/MoonRotate), Sun ("Sun", LookAt)
+//   HakumeiLight, EarthBase/Earth, MapObjects (MapMarkers: bearings with rise/set marks)
+//   Canvas             LocationPage, MapPage, PhasePage (bars, labels), InfoPanel,
+//                      CommonBar (city name, favourite, date viewer, "now"),
+//                      PageMarkers, Toast (ToastText, Progress), Loading
+//
+// Stored templates: Prefabs/cityname, Prefabs/no_city, Prefabs/picker, Prefabs/date_item.
+#include "app/AppScene.hpp"
+
+#include "app/Main.hpp"
+#include "app/SceneComposition.hpp"
+#include "ephemeris/_getMoonLocation.hpp"
+#include "map/_Map.hpp"
+#include "platform/Engine.hpp"
+#include "ui/DateViewer.hpp"
+#include "ui/UI_script.hpp"
+#include "ui/_LocationUI_Main.hpp"
+
+namespace nocturo {
+namespace {
+
+void configureMain(Main& m, const SceneConfig& c) {
+  m.runStartUp = c.runStartUp;
+  m.timeOut = c.timeOut;
+  m.gps_wait_time = c.gps_wait_time;
+  m.night_color = c.night_color;
+  m.hakumei1_color = c.hakumei1_color;
+  m.hakumei2_color = c.hakumei2_color;
+  m.hakumei3_color = c.hakumei3_color;
+  m.day_color = c.day_color;
+}
+
+void configurePages(UI_script& ui, const SceneConfig& c, const AppScene& s) {
+  ui.location_ui = s.locationPage;
+  ui.base_ui = s.phasePage;
+  ui.map_ui = s.mapPage;
+  ui.info_ui = s.infoPanel;
+  ui.common_ui = s.commonBar;
+  ui.earth = s.earth;
+  ui.cameras = s.cameraRig;
+  ui.moon = s.moon;
+  ui.sun = s.sun;
+  ui.MapObjects = s.mapObjects;
+  ui.ui_time = c.ui_time;
+  ui.location_hide_pos = c.location_hide_offset;
+  ui.base_hide_pos = c.base_hide_offset;
+  ui.map_hide_pos = c.map_hide_offset;
+  ui.info_hide_pos = c.info_hide_offset;
+  ui.normal_color = c.normal_color;
+  ui.point_color = c.point_color;
+}
+
+}  // namespace
+
+AppScene composeScene(Engine& engine, const SceneConfig& config) {
+  Scene& scene = engine.scene();
+  SceneParts parts(scene);
+  AppScene s;
+
+  // The components start in the order they are attached. Main comes last: its start-up may
+  // read a cached coefficient file at once, and the ephemeris component must already have
+  // found the indicators' owner to take them down again.
+  s.scripts = &parts.object("Scripts");
+  s.ui = &s.scripts->addComponent<UI_script>();
+  s.moonLocation = &s.scripts->addComponent<_getMoonLocation>();
+  s.cityList = &s.scripts->addComponent<_LocationUI_Main>();
+  s.map = &s.scripts->addComponent<_Map>();
+  s.main = &s.scripts->addComponent<Main>();
+
+  composeWorld(parts, engine, config, s);
+  composeOverlay(parts, config, s);
+  composeLocationPage(parts, s);
+  composeMapPage(parts, s);
+  composePhasePage(parts, s);
+  registerTemplates(scene, config);
+
+  configureMain(*s.main, config);
+  configurePages(*s.ui, config, s);
+  s.moonLocation->dataServerBaseUrl = config.dataServerBaseUrl;
+  s.moonLocation->dT = config.dT;
+  s.moonLocation->moon_tr_time = config.moon_tr_time;
+  s.moonLocation->currentMoonPhase = s.phaseBar;
+  s.moonLocation->currentSunPos = s.sunBar;
+  s.moonLocation->currentMoonPos = s.moonBar;
+  s.moonLocation->next_full_day_txt = s.nextFullLabel;
+  s.moonLocation->next_zero_day_txt = s.nextNewLabel;
+  s.cityList->fav_city = s.favCity;
+  s.cityList->GPS_city = s.gpsCity;
+  s.dateViewer->scripts_obj = s.scripts;
+  s.dateViewer->pickerTemplate = kPickerTemplate;
+  s.main->dateViewer = s.dateViewer;
+  s.main->common_ui_city_name = s.cityName;
+  return s;
+}
+
+}  // namespace nocturo

@@ -1,0 +1,61 @@
+#pragma once
+#include "app/SceneConfig.hpp"
+
+namespace nocturo {
+
+class DateViewer;
+class Engine;
+class Main;
+class MoonPhase;
+class SceneObject;
+class SetRiseTime;
+class TextLabel;
+class UI_script;
+class _LocationUI_Main;
+class _Map;
+class _getMoonLocation;
+
+// Handles on the app's scene, for the code that drives it from outside (the sky report,
+// scripted sessions, tests). Everything here can also be found in the scene by name.
+struct AppScene {
+  // The "Scripts" object and its components.
+  SceneObject* scripts = nullptr;
+  Main* main = nullptr;
+  _getMoonLocation* moonLocation = nullptr;
+  UI_script* ui = nullptr;
+  _LocationUI_Main* cityList = nullptr;
+  _Map* map = nullptr;
+  // The 3D world.
+  SceneObject* cameraRig = nullptr;
+  SceneObject* horizon = nullptr;
+  SceneObject* moon = nullptr;
+  SceneObject* sun = nullptr;
+  SceneObject* earth = nullptr;
+  SceneObject* mapObjects = nullptr;
+  // The canvas and its pages.
+  SceneObject* canvas = nullptr;
+  SceneObject* locationPage = nullptr;
+  SceneObject* mapPage = nullptr;
+  SceneObject* phasePage = nullptr;
+  SceneObject* infoPanel = nullptr;
+  SceneObject* commonBar = nullptr;
+  SceneObject* toast = nullptr;
+  SceneObject* loading = nullptr;
+  // Widgets.
+  DateViewer* dateViewer = nullptr;
+  TextLabel* cityName = nullptr;  // in the common bar
+  SceneObject* favCity = nullptr;
+  SceneObject* gpsCity = nullptr;
+  SceneObject* cityListContent = nullptr;  // tagged "CityNameList"
+  MoonPhase* phaseBar = nullptr;
+  SetRiseTime* sunBar = nullptr;
+  SetRiseTime* moonBar = nullptr;
+  TextLabel* nextFullLabel = nullptr;
+  TextLabel* nextNewLabel = nullptr;
+};
+
+// Builds the whole scene of the app: the "Scripts" object, the world, the canvas with the
+// three pages, the common bar, the indicators, and the stored templates.
+AppScene composeScene(Engine& engine, const SceneConfig& config);
+
+}  // namespace nocturo

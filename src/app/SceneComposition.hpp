@@ -1,0 +1,28 @@
+#pragma once
+// The parts of the scene composition, one builder per region; composeScene (AppScene.cpp)
+// calls them in order and links what they built.
+#include "app/AppScene.hpp"
+#include "app/SceneParts.hpp"
+
+namespace nocturo {
+
+class Engine;
+
+// Cameras, the bodies in their horizon frame, the globe, the light, the map's objects, and
+// the materials; also the look that Main and the ephemeris component are configured with.
+void composeWorld(SceneParts& parts, Engine& engine, const SceneConfig& config, AppScene& s);
+// The canvas root and everything on it that is not a page's own: the common bar with the
+// city name and the date viewer, the page markers, the toast, the loading indicator and the
+// info panel.
+void composeOverlay(SceneParts& parts, const SceneConfig& config, AppScene& s);
+void composeLocationPage(SceneParts& parts, AppScene& s);
+void composeMapPage(SceneParts& parts, AppScene& s);
+void composePhasePage(SceneParts& parts, AppScene& s);
+// "Prefabs/cityname", "Prefabs/no_city", "Prefabs/picker" and the wheel's item.
+void registerTemplates(Scene& scene, const SceneConfig& config);
+
+// Stored templates that components instantiate by name.
+inline constexpr const char* kPickerTemplate = "Prefabs/picker";
+inline constexpr const char* kDateItemTemplate = "Prefabs/date_item";
+
+}  // namespace nocturo
