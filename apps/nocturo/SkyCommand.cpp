@@ -8,6 +8,7 @@
 
 #include "app/InstallationSettings.hpp"
 #include "app/SkyReport.hpp"
+#include "app/StoredPlace.hpp"
 #include "platform/Clock.hpp"
 #include "platform/Files.hpp"
 
@@ -25,6 +26,7 @@ std::optional<float> number(const std::string& text, float low, float high) {
 struct Flags {
   SkyRequest request;
   bool json = false;
+  bool placeGiven = false, zisaGiven = false;
   std::string error;
 };
 
@@ -47,12 +49,15 @@ Flags parseFlags(const std::vector<std::string>& args) {
     }
     const std::string& value = args[++i];
     if (flag == "--lat") {
+      f.placeGiven = true;
       if (auto v = number(value, -90, 90)) f.request.lat = *v;
       else f.error = "--lat takes degrees from -90 to 90, not " + value;
     } else if (flag == "--lon") {
+      f.placeGiven = true;
       if (auto v = number(value, -180, 180)) f.request.lon = *v;
       else f.error = "--lon takes degrees from -180 to 180, not " + value;
     } else if (flag == "--zisa") {
+      f.zisaGiven = true;
       if (auto v = number(value, -86400, 86400)) f.request.zisaSec = *v;
       else f.error = "--zisa takes seconds from -86400 to 86400, not " + value;
     } else if (flag == "--at") {
@@ -84,11 +89,19 @@ std::string skyUsage() {
          "                    [--frames N] [--screenshot FILE.png]\n";
 }
 
-int runSkyCommand(const std::vector<std::string>& args) {
+int runSkyCommand(const std::vector<std::string>& args, bool storedPlace) {
   Flags flags = parseFlags(args);
   if (!flags.error.empty()) {
     std::fprintf(stderr, "nocturo sky: %s\n%s", flags.error.c_str(), skyUsage().c_str());
     return 2;
+  }
+  if (storedPlace) {
+    const StoredPlace place = readStoredPlace(flags.request.dataDir);
+    if (!flags.placeGiven) {
+      flags.request.lat = place.lat;
+      flags.request.lon = place.lon;
+    }
+    if (!flags.zisaGiven) flags.request.zisaSec = place.zisaSec;
   }
   SkyReportData report = runSkyReport(flags.request);
   const std::string out = flags.json ? skyReportJson(report) + "\n" : skyReportText(report);
