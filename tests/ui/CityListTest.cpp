@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "app/Main.hpp"
+#include "app/SettingsKeys.hpp"
+#include "platform/UiControls.hpp"
+#include "support/AppFixture.hpp"
+#include "ui/UI_script.hpp"
+#include "ui/_CityName.hpp"
+#include "ui/_ClickDeacive.hpp"
+#include "ui/_LocationUI_Main.hpp"
+#include "ui/_State.hpp"
+
+namespace nocturo {
+namespace {
+
+class CityListTest : public testing::AppFixture {
+ protected:
+  _LocationUI_Main& list() { return *app.cityList; }
+  StoredSettings& store() { return engine().settings(); }
+  std::vector<std::string> entries() {
+    std::vector<std::string> out;
+    for (SceneObject* e : app.cityListContent->children())
+      if (!scene().isDoomed(*e)) out.push_back(e->findChild("Text")->getComponent<TextLabel>()->text);
+    return out;
+  }
+  SceneObject& entry(size_t i) { return *app.cityListContent->children().at(i); }
+};
+
+TEST_F(CityListTest, EntriesPlaceholdersAndTheEndOfFrameReset) {
+  run();
+  for (int i = 0; i < 3; ++i) list().addCityName(0, 0, "-");
+  list().addCityName(48.8566f, 2.3522f, "Paris, France");
+  EXPECT_EQ(entries(), (std::vector<std::string>{"No City Found", "No City Found", "No City Found", "Paris, France"}));
+  auto* paris = entry(3).getComponent<_CityName>();
+  ASSERT_NE(paris, nullptr);
+  EXPECT_FALSE(paris->isFav);
+  EXPECT_FLOAT_EQ(paris->city_lat, 48.8566f);
+  EXPECT_EQ(entry(0).getComponent<_CityName>(), nullptr) << "nothing fills a placeholder";
+  frames(1);
+  // The list stacks its entries from the top.
+  const float step = entry(1).localPosition.y - entry(0).localPosition.y;
+  EXPECT_FLOAT_EQ(entry(0).localPosition.y, 0);
+  EXPECT_FLOAT_EQ(step, -(110 + 12));
+  EXPECT_FLOAT_EQ(entry(3).localPosition.y, 3 * step);
+
+  // Entries added after a reset in the same frame stay.
+  list().resetCityList();
+  EXPECT_EQ(app.cityListContent->children().size(), 4u) << "gone only at the end of the frame";
+  list().addCityName(51.5f, -0.12f, "London, UK");
+  frames(1);
+  EXPECT_EQ(entries(), (std::vector<std::string>{"London, UK"}));
+  EXPECT_FLOAT_EQ(entry(0).localPosition.y, 0);
+}
+
+TEST_F(CityListTest, APickStoresThePlaceAndOpensTheMapPageAFifthOfASecondLater) {
+  run();
+  list().addCityName(48.8566f, 2.3522f, "Paris, France");
+  entry(0).getComponent<Button>()->click();
+  EXPECT_EQ(store().getString(keys::c_address, ""), "Paris, France");
+  EXPECT_FLOAT_EQ(store().getFloat(keys::c_lat, 0), 48.8566f);
+  EXPECT_FLOAT_EQ(store().getFloat(keys::c_lon, 0), 2.3522f);
+  wait(0.15);
+  EXPECT_EQ(app.ui->UIpos, 0);
+  wait(0.1);
+  EXPECT_EQ(app.ui->UIpos, 1);
+  EXPECT_EQ(app.main->c_address, "Paris, France");
+  EXPECT_EQ(text("CommonBar/CityName"), "Paris, France");
+  EXPECT_EQ(text("PhasePage/PlaceName"), "Paris, France");
+
+  // Two picks within the wait: both change the page, the last one is the place.
+  list().addCityName(51.5f, -0.12f, "London, UK");
+  app.ui->changeUI_Page(0);
+  entry(0).getComponent<Button>()->click();
+  wait(0.05);
+  entry(1).getComponent<Button>()->click();
+  log.lines.clear();
+  wait(0.3);
+  EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "TergetPosition1"), 2);
+  EXPECT_EQ(app.main->c_address, "London, UK");
+}
+
+TEST_F(CityListTest, SetParamChangesThePickNotTheLabel) {
+  run();
+  list().addCityName(1, 2, "Somewhere");
+  auto* city = entry(0).getComponent<_CityName>();
+  city->setParam("Elsewhere", 3, 4, true);
+  EXPECT_EQ(entries(), (std::vector<std::string>{"Somewhere"}));
+  city->Click();
+  EXPECT_EQ(store().getString(keys::c_address, ""), "Elsewhere");
+  EXPECT_FLOAT_EQ(store().getFloat(keys::c_lon, 0), 4);
+}
+
+TEST_F(CityListTest, TheFavouriteSkipsTheLookupAndUsesItsOffsetCaseSensitively) {
+  run();
+  // A place whose lookup found +1 h.
+  store().setFloat(keys::zisa_sec, 3600);
+  click("FavCity");
+  wait(0.25);
+  EXPECT_FALSE(app.main->favIcon->activeSelf()) << "no favourite stored yet";
+  EXPECT_TRUE(app.main->nonFavIcon->activeSelf());
+  EXPECT_FLOAT_EQ(app.main->c_zisa_sec, 3600);
+  click("CommonBar/FavButton");
+  EXPECT_EQ(store().getString(keys::fav_address, ""), "e.g. Tokyo, Japan");
+  EXPECT_FLOAT_EQ(store().getFloat(keys::fav_zisa, 0), 3600);
+  EXPECT_TRUE(app.main->favIcon->activeSelf());
+  // The favourite entry shows the new favourite once the location page opens again.
+  store().setString(keys::fav_address, "Tokyo, Japan");
+  EXPECT_EQ(text("FavCity/Text"), "e.g. Tokyo, Japan");
+  app.ui->changeUI_Page(0);
+  EXPECT_EQ(text("FavCity/Text"), "Tokyo, Japan");
+
+  struct Case {
+    const char* picked;
+    bool favourite;
+    float zisa;
+  };
+  const Case cases[] = {{"Tokyo, Japan", true, 3600}, {"tokyo, japan", false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picked);
+    store().setFloat(keys::zisa_sec, 0);
+    object("FavCity").getComponent<_CityName>()->setParam(c.picked, 35.681297f, 139.76625f, true);
+    click("FavCity");
+    wait(0.25);
+    EXPECT_EQ(app.main->favIcon->activeSelf(), c.favourite);
+    EXPECT_EQ(app.main->nonFavIcon->activeSelf(), !c.favourite);
+    EXPECT_FLOAT_EQ(store().getFloat(keys::zisa_sec, -1), c.zisa);
+    app.ui->changeUI_Page(0);
+  }
+}
+
+TEST_F(CityListTest, TheGpsEntryOffersTheFavouriteUntilAnAddressArrives) {
+  compose();
+  store().setString(keys::fav_address, "Kyoto, Japan");
+  store().setFloat(keys::fav_lat, 35.0116f);
+  frames(1);
+  settle();
+  EXPECT_EQ(text("GpsCity/Text"), "Kyoto, Japan");
+  EXPECT_FLOAT_EQ(object("GpsCity").getComponent<_CityName>()->city_lat, 35.0116f);
+  store().setString(keys::gps_address, "Osaka, Japan");
+  store().setFloat(keys::gps_lat, 34.6937f);
+  list().SetGPSCity();
+  EXPECT_EQ(text("GpsCity/Text"), "Osaka, Japan");
+  auto* gps = object("GpsCity").getComponent<_CityName>();
+  EXPECT_FLOAT_EQ(gps->city_lat, 34.6937f);
+  EXPECT_FLOAT_EQ(gps->city_lon, 139.76625f);  // "gps_lon" never written: its default
+  EXPECT_TRUE(gps->isFav);
+}
+
+TEST_F(CityListTest, SmallWidgetsForControls) {
+  run();
+  SceneObject& status = scene().create("Status");
+  status.addComponent<TextLabel>();
+  status.addComponent<_State>().setText("Ready");
+  EXPECT_EQ(status.getComponent<TextLabel>()->text, "Ready");
+  SceneObject& panel = scene().create("Panel");
+  panel.addComponent<_ClickDeacive>().Deactvie();
+  EXPECT_FALSE(panel.activeSelf());
+}
+
+}  // namespace
+}  // namespace nocturo
