@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/AppScene.hpp"
+#include "app/ScriptedSession.hpp"
+#include "app/SkyReport.hpp"
+#include "platform/Format.hpp"
+#include "platform/UiControls.hpp"
+#include "support/EngineFixture.hpp"
+#include "support/LogCapture.hpp"
+#include "support/ShippedData.hpp"
+
+namespace nocturo {
+namespace {
+
+using nlohmann::json;
+
+const std::string kBase = "file://" + testing::shippedDataDir() + "/";
+
+// What the screen must show for a moment at the default place, by the sky report's run of
+// the same components.
+SkyReportData expectedSky(const DateTime& at, float zisa) {
+  testing::TempDir dir;
+  SkyRequest r;
+  r.lat = 35.681297f;
+  r.lon = 139.76625f;
+  r.at = at;
+  r.zisaSec = zisa;
+  r.dataDir = dir.path();
+  r.baseUrl = kBase;
+  return runSkyReport(r);
+}
+
+void expectScreenOf(const json& dump, const DateTime& at) {
+  SCOPED_TRACE(formatIso8601(at));
+  const float zisa = dump["zisa_sec"].get<float>();
+  const json& labels = dump["labels"];
+  EXPECT_EQ(dump["target_time"], formatIso8601(at));
+  const DateTime local = at.addSeconds(zisa);
+  EXPECT_EQ(labels["Canvas/CommonBar/DateViewer/DateViewer"], formatDateTime(local, "yyyy/M/dd"));
+  EXPECT_EQ(labels["Canvas/CommonBar/DateViewer/HourViewer"], formatDateTime(local, "HH:mm"));
+  EXPECT_EQ(labels["Canvas/CommonBar/CityName"], "e.g. Tokyo, Japan");
+  EXPECT_EQ(labels["Canvas/PhasePage/PlaceName"], "e.g. Tokyo, Japan");
+  const SkyReportData sky = expectedSky(at, zisa);
+  ASSERT_TRUE(sky.ready);
+  EXPECT_EQ(labels["Canvas/PhasePage/NextFullBox/NextFull"], sky.nextFullText);
+  EXPECT_EQ(labels["Canvas/PhasePage/NextNewBox/NextNew"], sky.nextNewText);
+  struct Bar {
+    const char* name;
+    const BodyReport& body;
+  };
+  for (const Bar& bar : {Bar{"SunBar", sky.sun}, Bar{"MoonBar", sky.moon}}) {
+    SCOPED_TRACE(bar.name);
+    const std::string path = std::string("Canvas/PhasePage/") + bar.name + "/";
+    EXPECT_EQ(labels[path + "StartText"], bar.body.startText);
+    EXPECT_EQ(labels[path + "EndText"], bar.body.endText);
+    EXPECT_EQ(labels[path + "StartDate"], bar.body.startDateText);
+    EXPECT_EQ(labels[path + "EndDate"], bar.body.endDateText);
+  }
+}
+
+class WholeSessionTest : public ::testing::Test {
+ protected:
+  WholeSessionTest() : session({dir.path(), kBase, {}, 30}) {}
+  json play(const std::string& script) {
+    auto steps = parseScript(script);
+    EXPECT_TRUE(steps) << steps.error();
+    std::vector<std::string> lines;
+    auto played = session.play(*steps, [&](const std::string& line) { lines.push_back(line); });
+    EXPECT_TRUE(played) << played.error();
+    EXPECT_EQ(lines.size(), 1u);
+    return lines.empty() ? json{} : json::parse(lines.back());
+  }
+  // The drag of the wheel's scroll view: its content moves up by `units`.
+  void scrollWheel(float units) {
+    for (const auto& o : session.engine().scene().objects())
+      if (o->name() == "View" && o->activeInHierarchy())
+        o->getComponent<RectTransform>()->anchoredPosition.y += units;
+  }
+
+  testing::LogCapture log;
+  testing::TempDir dir;
+  ScriptedSession session;
+};
+
+TEST_F(WholeSessionTest, FromAnEmptyStoreThroughEveryWayOfMovingTheMoment) {
+  const DateTime start = DateTime::utc(2025, 10, 7, 1);
+  json d = play("now 2025-10-07T01:00:00Z\ndump\n");
+  EXPECT_EQ(d["page"], "location");
+  EXPECT_EQ(d["labels"]["Canvas/LocationPage/FavCity/Text"], "e.g. Tokyo, Japan");
+  EXPECT_EQ(d["labels"]["Canvas/PhasePage/SunBar/StartText"], "") << "nothing computed yet";
+
+  d = play("tap FavCity\nwait 0.5\ndump\n");
+  EXPECT_EQ(d["page"], "map");
+  EXPECT_EQ(d["place"]["address"], "e.g. Tokyo, Japan");
+  EXPECT_EQ(d["zisa_sec"], 0) << "no lookup answered, so the run's UTC stays";
+  expectScreenOf(d, start);
+
+  d = play("drag 900 960 200 960 0.2\nwait 1\ndump\n");  // finger to the left: the next page
+  EXPECT_EQ(d["page"], "phase");
+  expectScreenOf(d, start);
+
+  d = play("drag 540 700 540 1300 0.2\ndump\n");  // up: two hours later
+  expectScreenOf(d, start.addHours(2));
+  d = play("wait 1\ndrag 540 1300 540 700 0.2\ndump\n");  // down: back again
+  expectScreenOf(d, start);
+  d = play("wait 1\ndrag 540 1300 540 700 0.2\ndump\n");  // and two hours before the start
+  expectScreenOf(d, start.addHours(-2));
+
+  // The day picker: two days on along the wheel, then closed.
+  play("tap CommonBar/DateViewer/DateViewer\nframes 2\ndump\n");
+  scrollWheel(160);
+  d = play("frames 2\ndump\n");
+  EXPECT_EQ(d["labels"]["Canvas/CommonBar/DateViewer/DateViewer"], "2025/10/08");
+  EXPECT_EQ(d["labels"]["Canvas/CommonBar/DateViewer/HourViewer"], "23:00");
+  EXPECT_EQ(d["target_time"], formatIso8601(start.addHours(-2))) << "the controller waits for the close";
+  d = play("tap CommonBar/DateViewer/Picker/Close\nframes 2\ndump\n");
+  expectScreenOf(d, start.addHours(-2).addDays(2));
+  EXPECT_FALSE(d["labels"].contains("Canvas/CommonBar/DateViewer/Picker/Close/Text"));
+
+  d = play("now 2025-10-07T05:30:00Z\ntap NowButton\nframes 2\ndump\n");
+  EXPECT_EQ(d["page"], "phase");
+  expectScreenOf(d, DateTime::utc(2025, 10, 7, 5, 30));
+}
+
+}  // namespace
+}  // namespace nocturo
