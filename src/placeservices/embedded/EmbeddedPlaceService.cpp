@@ -42,8 +42,11 @@ JsonValue geocodeResult(const GazetteerPlace& p) {
   std::string formatted = p.name;
   components.items.push_back(addressComponent(p.name, p.name, "locality"));
   if (!p.state.empty()) {
-    components.items.push_back(addressComponent(p.state, p.state, "administrative_area_level_1"));
-    formatted += ", " + p.state;
+    // A state that is the city under another spelling ("Ōsaka" for Osaka) is written as the
+    // city, so that the short address drops it the way it drops the service's "Osaka Prefecture".
+    const std::string& state = p.foldedState == p.foldedName ? p.name : p.state;
+    components.items.push_back(addressComponent(state, state, "administrative_area_level_1"));
+    formatted += ", " + state;
   }
   if (!p.country.empty()) {
     components.items.push_back(addressComponent(p.country, p.countryCode, "country"));
