@@ -68,10 +68,36 @@ Gazetteer::Gazetteer(std::vector<GazetteerPlace> places) : places_(std::move(pla
     p.foldedCountry = foldName(p.country);
     p.foldedCode = foldName(p.countryCode);
   }
+  for (uint32_t i = 0; i < places_.size(); ++i) {
+    const std::string& name = places_[i].foldedName;
+    for (size_t at = 0; at < name.size();) {
+      words_.push_back({i, static_cast<uint32_t>(at)});
+      const size_t space = name.find(' ', at);
+      at = space == std::string::npos ? name.size() : space + 1;
+    }
+  }
+  std::sort(words_.begin(), words_.end(), [&](const Word& a, const Word& b) { return wordText(a) < wordText(b); });
   byLatitude_.resize(places_.size());
   for (uint32_t i = 0; i < byLatitude_.size(); ++i) byLatitude_[i] = i;
   std::sort(byLatitude_.begin(), byLatitude_.end(),
             [&](uint32_t a, uint32_t b) { return places_[a].latitude < places_[b].latitude; });
+}
+
+std::string_view Gazetteer::wordText(const Word& w) const {
+  const std::string& name = places_[w.place].foldedName;
+  const size_t end = name.find(' ', w.start);
+  return std::string_view(name).substr(w.start, end == std::string::npos ? std::string::npos : end - w.start);
+}
+
+// Every place that can match a text has a word beginning with the text's first word.
+std::vector<uint32_t> Gazetteer::placesWithWordStarting(std::string_view prefix) const {
+  auto it = std::lower_bound(words_.begin(), words_.end(), prefix,
+                             [&](const Word& w, std::string_view p) { return wordText(w) < p; });
+  std::vector<uint32_t> out;
+  for (; it != words_.end() && wordText(*it).starts_with(prefix); ++it) out.push_back(it->place);
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
 }
 
 std::vector<const GazetteerPlace*> Gazetteer::search(std::string_view typed, size_t limit) const {
@@ -79,7 +105,8 @@ std::vector<const GazetteerPlace*> Gazetteer::search(std::string_view typed, siz
   const std::string& text = parts.front();
   std::vector<std::pair<int, const GazetteerPlace*>> found;
   if (text.empty() || limit == 0) return {};
-  for (const GazetteerPlace& p : places_) {
+  for (uint32_t index : placesWithWordStarting(std::string_view(text).substr(0, text.find(' ')))) {
+    const GazetteerPlace& p = places_[index];
     const int rank = nameMatch(p.foldedName, text);
     if (rank < 0) continue;
     bool qualified = true;

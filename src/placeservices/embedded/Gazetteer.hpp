@@ -22,6 +22,8 @@ class Gazetteer {
   // The libgeonames data, read once on first use and shared (it never changes).
   static const Gazetteer& shared();
   explicit Gazetteer(std::vector<GazetteerPlace> places);
+  Gazetteer(const Gazetteer&) = delete;
+  Gazetteer& operator=(const Gazetteer&) = delete;
 
   size_t size() const { return places_.size(); }
   const GazetteerPlace& operator[](size_t i) const { return places_[i]; }
@@ -41,7 +43,15 @@ class Gazetteer {
   std::optional<Nearest> nearest(double latitude, double longitude) const;
 
  private:
+  struct Word {
+    uint32_t place;
+    uint32_t start;  // byte offset of the word in the place's folded name
+  };
+  std::string_view wordText(const Word& w) const;
+  std::vector<uint32_t> placesWithWordStarting(std::string_view prefix) const;
+
   std::vector<GazetteerPlace> places_;
+  std::vector<Word> words_;           // every word of every folded name, sorted by its text
   std::vector<uint32_t> byLatitude_;  // indices sorted by latitude, for the nearness search
 };
 

@@ -1,12 +1,14 @@
 // The gazetteer's data: libgeonames, which Debian builds from the GeoNames dump of towns.
 #include <geonames.h>
 
-#include "placeservices/embedded/Gazetteer.hpp"
+#include "placeservices/embedded/GeonamesReader.hpp"
 
 namespace nocturo {
 namespace {
 
 std::string text(const gchar* value) { return value ? value : ""; }
+
+}  // namespace
 
 std::vector<GazetteerPlace> readGeonames() {
   std::vector<GazetteerPlace> places;
@@ -29,8 +31,6 @@ std::vector<GazetteerPlace> readGeonames() {
   }
   return places;
 }
-
-}  // namespace
 
 const Gazetteer& Gazetteer::shared() {
   static const Gazetteer gazetteer(readGeonames());
