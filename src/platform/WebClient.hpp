@@ -56,14 +56,6 @@ class WebRequest {
 
  private:
   friend class WebClient;
-
-// An answer made inside the process for a host served without a network.
-struct InProcessAnswer {
-  long status = 200;
-  std::string body;
-};
-// Receives the request target as sent ("/path?query") and must not throw.
-using InProcessResponder = std::function<InProcessAnswer(const std::string& target)>;
   explicit WebRequest(std::unique_ptr<State> state);
   std::unique_ptr<State> state_;
 };
