@@ -22,11 +22,4 @@ class ShareSheet {
                      const std::string& imagePath) = 0;
 };
 
-// Draws the scene once per frame.
-class Renderer {
- public:
-  virtual ~Renderer() = default;
-  virtual void draw(const Scene& scene) = 0;
-};
-
 }  // namespace nocturo

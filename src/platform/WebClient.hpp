@@ -61,6 +61,10 @@ class WebClient {
   // Only https:// and file:// URLs are fetched; any other ends at once with an error text.
   std::unique_ptr<WebRequest> get(const std::string& url);
   void pump();
+  // Blocks until a transfer in flight can make progress (data arrived, a socket is writable,
+  // one of libcurl's own timers is due) or maxSeconds have passed; returns at once when no
+  // transfer is in flight. Lets a loop that draws nothing sleep instead of spinning.
+  void wait(double maxSeconds);
   size_t active() const;
   const WebOptions& options() const { return options_; }
 

@@ -31,19 +31,19 @@ class EngineFixture : public ::testing::Test {
 
   Engine& engine() { return *engine_; }
   Scene& scene() { return engine_->scene(); }
-  void frames(int count, float seconds = 1.0f / 60.0f) { backend_.run(*engine_, count, seconds); }
+  void frames(int count, float seconds = 1.0f / 60.0f) {
+    engine_->run({.maxFrames = static_cast<uint64_t>(count), .frameSeconds = seconds});
+  }
   // Steps frames until done() holds or the frame budget runs out; true when it held.
   template <typename Pred>
   bool framesUntil(Pred done, int budget = 600, float seconds = 1.0f / 60.0f) {
-    for (int i = 0; i < budget; ++i) {
-      if (done()) return true;
-      engine_->step(seconds);
-    }
-    return done();
+    return engine_->run({.until = done, .maxFrames = static_cast<uint64_t>(budget), .frameSeconds = seconds});
   }
   // The same for work that waits on real time (network, child processes): frames of the
-  // given engine length, a millisecond of wall time apart, for at most wallSeconds.
-  bool framesUntilWall(const std::function<bool()>& done, double wallSeconds = 10, float seconds = 1.0f / 60.0f);
+  // given engine length for at most wallSeconds of wall time.
+  bool framesUntilWall(const std::function<bool()>& done, double wallSeconds = 10, float seconds = 1.0f / 60.0f) {
+    return engine_->run({.until = done, .maxWallSeconds = wallSeconds, .frameSeconds = seconds});
+  }
   void recreateEngine(WebOptions options);
 
   TempDir dataDir_;

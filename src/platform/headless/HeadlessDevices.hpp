@@ -7,16 +7,6 @@
 
 namespace nocturo {
 
-// Draws nothing; counts frames so tests can tell a frame was drawn.
-class HeadlessRenderer final : public Renderer {
- public:
-  void draw(const Scene&) override { ++frames_; }
-  unsigned frames() const { return frames_; }
-
- private:
-  unsigned frames_ = 0;
-};
-
 // Writes a real PNG after the next drawn frame: the screen filled with the first camera's
 // background colour, which is what a headless screen can show.
 class HeadlessCapture final : public ScreenCapture {
