@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/Gui.hpp"
 #include "platform/Log.hpp"
 
 namespace nocturo {
@@ -68,6 +69,7 @@ void Engine::step(float deltaSeconds) {
   time_ += deltaSeconds;
   tasks_.beginFrame(frame_, time_);
   input_.beginFrame();
+  pointer_.update(input_);
   backend_.sensors().beginFrame();
   web_.pump();
 
@@ -77,16 +79,21 @@ void Engine::step(float deltaSeconds) {
   tasks_.resumeReady();
   for (Component* c : scene_->activeComponents()) if (c->started_) c->lateUpdate();
   tweens_.advance(deltaSeconds);
-  drawList_ = DrawList{};
-  drawList_.screenWidth = input_.screenWidth();
-  drawList_.screenHeight = input_.screenHeight();
-  for (Component* c : scene_->activeComponents()) if (c->started_) c->onGUI();
-  backend_.draw(drawList_);
-  backend_.capture().afterDraw(*scene_);
-  backend_.present();
+  draw();
   tasks_.resumeEndOfFrame();
   sweepDestroyed();
   flushSettings();
+}
+
+void Engine::draw() {
+  const int width = input_.screenWidth(), height = input_.screenHeight();
+  drawBuilder_.begin(drawList_, *scene_, renderSettings_, layoutUi(*scene_, width, height), width, height);
+  Gui gui(drawList_, pointer_);
+  for (Component* c : scene_->activeComponents()) if (c->started_) c->onGUI(gui);
+  drawBuilder_.end();
+  backend_.draw(drawList_);
+  backend_.capture().afterDraw(drawList_);
+  backend_.present();
 }
 
 void Engine::sweepDestroyed() {

@@ -8,8 +8,10 @@
 #include "platform/Clock.hpp"
 #include "platform/Devices.hpp"
 #include "platform/DrawList.hpp"
+#include "platform/DrawListBuilder.hpp"
 #include "platform/Files.hpp"
 #include "platform/Input.hpp"
+#include "platform/Pointer.hpp"
 #include "platform/Render.hpp"
 #include "platform/Scene.hpp"
 #include "platform/Sensors.hpp"
@@ -32,8 +34,9 @@ struct RunLimits {
 // The frame loop and the services every component reaches through its object. The engine
 // owns the input state; the back end feeds it events, replays the draw list and presents.
 // Frame order: events → input → start of new components → 2D trigger events → update →
-// frame tasks → lateUpdate → tweens → draw → capture → present → end-of-frame waits →
-// deferred destroys → stored-settings flush.
+// frame tasks → lateUpdate → tweens → draw list (cameras, laid-out canvases, then onGUI) →
+// back end draws it → capture → present → end-of-frame waits → deferred destroys →
+// stored-settings flush.
 class Engine {
  public:
   Engine(Backend& backend, std::unique_ptr<StoredSettings> settings, Files files, WebOptions webOptions = {});
@@ -54,6 +57,9 @@ class Engine {
   ScreenCapture& capture() { return backend_.capture(); }
   ShareSheet& share() { return backend_.share(); }
   const TextMetrics& textMetrics() const { return backend_.textMetrics(); }
+  // The frame's draw list as built so far (complete once the overlay pass is over).
+  const DrawList& drawList() const { return drawList_; }
+  const Pointer& pointer() const { return pointer_; }
 
   // Engine time in seconds since the first frame began, and the current frame's length.
   double time() const { return time_; }
@@ -76,6 +82,7 @@ class Engine {
 
  private:
   void startNewComponents();
+  void draw();
   void sweepDestroyed();
 
   Backend& backend_;
@@ -87,6 +94,8 @@ class Engine {
   Tweens tweens_;
   TriggerZones triggers_;
   RenderSettings renderSettings_;
+  Pointer pointer_;
+  DrawListBuilder drawBuilder_;
   DrawList drawList_;
   std::unique_ptr<Scene> scene_;
   double time_ = 0;

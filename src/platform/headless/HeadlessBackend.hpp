@@ -9,11 +9,11 @@
 //   - Draw: keeps the last frame's draw list (HeadlessRenderer) for tests.
 //   - Text metrics: a fixed-advance font (HeadlessTextMetrics), for deterministic layout.
 //   - Sensors: scripted location status sequence and fix, compass, reachability.
-//   - Capture: a real PNG of the frame, filled with the first camera's background colour.
+//   - Capture: a real PNG of the frame, painted from the draw list's flat colours.
 //   - Share: records every hand-off.
 // Limitations:
 //   - No window, no GPU: meshes, the sky material, textures and text glyphs are not rendered;
-//     a capture shows only the first camera's background colour.
+//     a capture shows the first camera's background colour and the flat colours of UI quads.
 //   - present() does not pace: frames run as fast as the engine steps them.
 //   - The user never closes the app: pumpEvents() returns false only after requestClose().
 #include "platform/Backend.hpp"
