@@ -69,12 +69,12 @@ void Engine::step(float deltaSeconds) {
   time_ += deltaSeconds;
   tasks_.beginFrame(frame_, time_);
   input_.beginFrame();
-  pointer_.update(input_);
   backend_.sensors().beginFrame();
   web_.pump();
 
   startNewComponents();
-  triggers_.detect(*scene_);
+  ui_.handleInput(input_, deltaSeconds);
+  triggers_.detect(*scene_, ui_);
   for (Component* c : scene_->activeComponents()) if (c->started_) c->update();
   tasks_.resumeReady();
   for (Component* c : scene_->activeComponents()) if (c->started_) c->lateUpdate();
@@ -87,8 +87,9 @@ void Engine::step(float deltaSeconds) {
 
 void Engine::draw() {
   const int width = input_.screenWidth(), height = input_.screenHeight();
-  drawBuilder_.begin(drawList_, *scene_, renderSettings_, layoutUi(*scene_, width, height), width, height);
-  Gui gui(drawList_, pointer_);
+  ui_.layout(*scene_, width, height, backend_.textMetrics());
+  drawBuilder_.begin(drawList_, *scene_, renderSettings_, ui_.elements(), width, height);
+  Gui gui(drawList_, ui_.pointer());
   for (Component* c : scene_->activeComponents()) if (c->started_) c->onGUI(gui);
   drawBuilder_.end();
   backend_.draw(drawList_);
@@ -97,7 +98,9 @@ void Engine::draw() {
 }
 
 void Engine::sweepDestroyed() {
-  for (SceneObject* o : scene_->doomedObjects()) {
+  const std::vector<SceneObject*> doomed = scene_->doomedObjects();
+  ui_.forget(doomed);
+  for (SceneObject* o : doomed) {
     tasks_.cancelOwnedBy(o);
     tweens_.cancelFor(o);
     triggers_.forget(o);

@@ -11,13 +11,13 @@
 #include "platform/DrawListBuilder.hpp"
 #include "platform/Files.hpp"
 #include "platform/Input.hpp"
-#include "platform/Pointer.hpp"
 #include "platform/Render.hpp"
 #include "platform/Scene.hpp"
 #include "platform/Sensors.hpp"
 #include "platform/StoredSettings.hpp"
 #include "platform/TaskScheduler.hpp"
 #include "platform/TriggerZones.hpp"
+#include "platform/UiSystem.hpp"
 #include "platform/Tweens.hpp"
 #include "platform/WebClient.hpp"
 
@@ -33,10 +33,10 @@ struct RunLimits {
 
 // The frame loop and the services every component reaches through its object. The engine
 // owns the input state; the back end feeds it events, replays the draw list and presents.
-// Frame order: events → input → start of new components → 2D trigger events → update →
-// frame tasks → lateUpdate → tweens → draw list (cameras, laid-out canvases, then onGUI) →
-// back end draws it → capture → present → end-of-frame waits → deferred destroys →
-// stored-settings flush.
+// Frame order: events → input → start of new components → UI input (taps, drags, wheel and
+// typing, against what the last frame drew) → 2D trigger events → update → frame tasks →
+// lateUpdate → tweens → draw list (cameras, laid-out canvases, then onGUI) → back end draws
+// it → capture → present → end-of-frame waits → deferred destroys → stored-settings flush.
 class Engine {
  public:
   Engine(Backend& backend, std::unique_ptr<StoredSettings> settings, Files files, WebOptions webOptions = {});
@@ -59,7 +59,8 @@ class Engine {
   const TextMetrics& textMetrics() const { return backend_.textMetrics(); }
   // The frame's draw list as built so far (complete once the overlay pass is over).
   const DrawList& drawList() const { return drawList_; }
-  const Pointer& pointer() const { return pointer_; }
+  UiSystem& ui() { return ui_; }
+  const Pointer& pointer() const { return ui_.pointer(); }
 
   // Engine time in seconds since the first frame began, and the current frame's length.
   double time() const { return time_; }
@@ -94,7 +95,7 @@ class Engine {
   Tweens tweens_;
   TriggerZones triggers_;
   RenderSettings renderSettings_;
-  Pointer pointer_;
+  UiSystem ui_;
   DrawListBuilder drawBuilder_;
   DrawList drawList_;
   std::unique_ptr<Scene> scene_;

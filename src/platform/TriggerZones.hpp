@@ -9,8 +9,11 @@ namespace nocturo {
 
 class Scene;
 class SceneObject;
+class UiSystem;
 
 // A 2D trigger zone: an axis-aligned box of the given size centred on its object's world x, y.
+// On a laid-out UI element the box is centred on the element's pivot as drawn, and its size is
+// in the element's layout units (so a zone moves with its element when a view scrolls).
 class TriggerZone2D : public Component {
  public:
   Vector2 size{1, 1};
@@ -20,7 +23,7 @@ class TriggerZone2D : public Component {
 // component of both objects (onTriggerEnter2D / onTriggerExit2D with the other object).
 class TriggerZones {
  public:
-  void detect(Scene& scene);
+  void detect(Scene& scene, const UiSystem& ui);
   // Pairs involving a destroyed object end without a call.
   void forget(const SceneObject* object);
 

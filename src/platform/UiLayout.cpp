@@ -43,7 +43,7 @@ void layoutChildren(const SceneObject& object, const Frame& frame, std::vector<U
       inner.rect = t->screenRect;
       inner.unitScale = frame.unitScale * child->localScale.x;
       inner.rotation = frame.rotation + zTurn(*child);
-      out.push_back({child, t, frame.canvas, inner.rect, frame.clip, inner.rotation, inner.unitScale});
+      out.push_back({child, t, frame.canvas, inner.rect, frame.clip, inner.rotation, inner.unitScale, frame.unitScale});
       if (child->getComponent<ScrollRect>()) inner.clip = intersect(frame.clip, t->screenRect);
     }
     layoutChildren(*child, inner, out);
@@ -85,7 +85,7 @@ std::vector<UiElement> layoutUi(const Scene& scene, int screenWidth, int screenH
     SceneObject& root = canvas->gameObject();
     auto* t = root.getComponent<RectTransform>();
     if (t) t->screenRect = screen;
-    elements.push_back({&root, t, canvas, screen, screen, 0, canvas->scaleFactor});
+    elements.push_back({&root, t, canvas, screen, screen, 0, canvas->scaleFactor, 1});
     layoutChildren(root, {screen, screen, canvas->scaleFactor, 0, canvas}, elements);
   }
   return elements;

@@ -19,6 +19,7 @@ struct UiElement {
   ScreenRect clip;                // what scroll views above it leave visible
   float rotationDegrees = 0;      // own and UI ancestors' turns about z, counter-clockwise
   float unitScale = 1;            // screen pixels per layout unit inside it (font sizes, zones)
+  float layoutScale = 1;          // screen pixels per unit of its own position and size
 };
 
 // Lays out the RectTransforms under every active root Canvas and writes their screenRect

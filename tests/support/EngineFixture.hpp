@@ -46,6 +46,16 @@ class EngineFixture : public ::testing::Test {
   }
   void recreateEngine(WebOptions options);
 
+  // Pointer gestures through the UI system, made as the first touch makes them, one frame
+  // per step (positions in screen pixels, origin bottom-left).
+  // Down in one frame, up in the next.
+  void tap(Vector2 screen);
+  // A tap at the centre of the named object's rectangle as last drawn (a frame is drawn first
+  // when it has not been); false when no such object is on screen.
+  bool tapControl(const std::string& name);
+  // Down at `from`, `steps` frames of even motion to `to`, up there in a last frame.
+  void drag(Vector2 from, Vector2 to, int steps);
+
   TempDir dataDir_;
   HeadlessBackend backend_;
   std::unique_ptr<Engine> engine_;
