@@ -14,7 +14,6 @@
 #include "platform/Format.hpp"
 #include "platform/Json.hpp"
 #include "platform/UiControls.hpp"
-#include "platform/headless/HeadlessBackend.hpp"
 #include "ui/UI_script.hpp"
 
 namespace nocturo {
@@ -77,14 +76,9 @@ JsonValue bodyJson(const BodyReport& b) {
 
 }  // namespace
 
-SkyReportData runSkyReport(const SkyRequest& request) {
+SkyReportData runSkyReport(Engine& engine, const SkyRequest& request) {
   SkyReportData report;
   report.request = request;
-  HeadlessBackend headless(request.at);
-  Files files(request.dataDir);
-  files.ensureDataDirectory();
-  auto settings = StoredSettings::open(Files::join(request.dataDir, "settings.db"));
-  Engine engine(headless, settings ? std::move(*settings) : nullptr, files, request.web);
   engine.settings().setFloat(keys::zisa_sec, request.zisaSec);
 
   SkyScene scene = composeSkyScene(engine, request.baseUrl);
