@@ -8,12 +8,6 @@
 
 namespace nocturo {
 
-Engine& Component::engine() const { return object_->scene().engine(); }
-
-TaskHandle Component::startTask(FrameTask task) {
-  return engine().tasks().start(std::move(task), object_);
-}
-
 Engine::Engine(Backend& backend, std::unique_ptr<StoredSettings> settings, Files files, WebOptions webOptions)
     : backend_(backend),
       settings_(settings ? std::move(settings) : std::make_unique<StoredSettings>()),

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/Scene.hpp"
@@ -56,18 +57,20 @@ void TriggerZones::detect(Scene& scene, const UiSystem& ui) {
             zones.push_back(z);
             boxes.push_back(*b);
           }
-  std::set<std::pair<TriggerZone2D*, TriggerZone2D*>> now;
+  // Scene objects are kept in creation order, so the zones are too.
+  std::vector<Pair> now;
   for (size_t i = 0; i < zones.size(); ++i)
     for (size_t j = i + 1; j < zones.size(); ++j)
       if (&zones[i]->gameObject() != &zones[j]->gameObject() && overlap(boxes[i], boxes[j]))
-        now.insert(std::minmax(zones[i], zones[j]));
-  for (const auto& pair : touching_)
-    if (!now.contains(pair)) {
+        now.emplace_back(zones[i], zones[j]);
+  const std::set<Pair> wereTouching(touching_.begin(), touching_.end()), areTouching(now.begin(), now.end());
+  for (const Pair& pair : touching_)
+    if (!areTouching.contains(pair)) {
       tell(pair.first, pair.second, false);
       tell(pair.second, pair.first, false);
     }
-  for (const auto& pair : now)
-    if (!touching_.contains(pair)) {
+  for (const Pair& pair : now)
+    if (!wereTouching.contains(pair)) {
       tell(pair.first, pair.second, true);
       tell(pair.second, pair.first, true);
     }

@@ -1,6 +1,6 @@
 #pragma once
-#include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/Component.hpp"
 #include "platform/Vector.hpp"
@@ -21,6 +21,9 @@ class TriggerZone2D : public Component {
 
 // Finds the zones that began or ceased to overlap since the last frame and tells every
 // component of both objects (onTriggerEnter2D / onTriggerExit2D with the other object).
+// Calls come in the order the zones' objects were created: pair by pair (the earlier zone with
+// each later one), first the earlier zone's object, then the other's; leaving before entering.
+// So a run repeats exactly, whatever addresses the zones were given.
 class TriggerZones {
  public:
   void detect(Scene& scene, const UiSystem& ui);
@@ -28,7 +31,8 @@ class TriggerZones {
   void forget(const SceneObject* object);
 
  private:
-  std::set<std::pair<TriggerZone2D*, TriggerZone2D*>> touching_;
+  using Pair = std::pair<TriggerZone2D*, TriggerZone2D*>;  // the earlier-created zone first
+  std::vector<Pair> touching_;                            // in creation order
 };
 
 }  // namespace nocturo
