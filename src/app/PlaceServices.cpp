@@ -1,6 +1,6 @@
 #include "app/PlaceServices.hpp"
 
-#include "app/InstallationSettings.hpp"
+#include "platform/InstallationSettings.hpp"
 #include "placeservices/_APIkey.hpp"
 #include "placeservices/_getUsrLocation.hpp"
 #include "placeservices/embedded/EmbeddedPlaceService.hpp"

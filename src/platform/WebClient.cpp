@@ -240,6 +240,12 @@ bool WebClient::isLocal(const std::string& url) const {
   return splitHttpsUrl(url, host, target) && inProcess_.count(host) > 0;
 }
 
+void WebClient::wait(double maxSeconds) {
+  if (multi_->running.empty() || !(maxSeconds > 0)) return;
+  const int timeoutMs = static_cast<int>(std::ceil(std::min(maxSeconds, 60.0) * 1000.0));
+  curl_multi_poll(multi_->handle, nullptr, 0, timeoutMs, nullptr);
+}
+
 size_t WebClient::active() const { return multi_->running.size(); }
 
 std::string progressPercentText(float progress) {

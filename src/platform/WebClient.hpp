@@ -76,6 +76,10 @@ class WebClient {
   // True for URLs answered without a network: file:// and the hosts served in process.
   bool isLocal(const std::string& url) const;
   void pump();
+  // Blocks until a transfer in flight can make progress (data arrived, a socket is writable,
+  // one of libcurl's own timers is due) or maxSeconds have passed; returns at once when no
+  // transfer is in flight. Lets a loop that draws nothing sleep instead of spinning.
+  void wait(double maxSeconds);
   size_t active() const;
   const WebOptions& options() const { return options_; }
 

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "app/InstallationSettings.hpp"
+#include "platform/InstallationSettings.hpp"
 #include "app/PlaceServices.hpp"
 #include "app/SettingsKeys.hpp"
 #include "placeservices/_getUsrLocation.hpp"
@@ -44,7 +44,7 @@ TEST(InstallationSettings, MapsHostFollowsTheKey) {
 class EmbeddedPlaceRoadTest : public testing::EngineFixture {
  protected:
   EmbeddedPlaceRoadTest() {
-    backend_.sensors.setReachability(NetworkReachability::NotReachable);
+    backend_.sensors().setReachability(NetworkReachability::NotReachable);
     InstallationSettings installation;
     installation.mapsHost = InstallationSettings::kEmbeddedMapsHost;
     SceneObject& scripts = scene().create("Scripts");
@@ -101,7 +101,7 @@ TEST_F(EmbeddedPlaceRoadTest, OffsetsOfTheMomentTheClockSays) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.localTime);
-    backend_.clock.set(c.now);
+    backend_.clock().set(c.now);
     run(usr->getTimeZoon(c.lat, c.lon));
     EXPECT_EQ(engine().settings().getFloat(keys::zisa_sec, 0), c.zisa);
     EXPECT_EQ(engine().settings().getString(keys::target_loc_time, ""), c.localTime);

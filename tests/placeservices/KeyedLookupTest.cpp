@@ -15,7 +15,7 @@ class KeyedLookupTest : public testing::KeyedServiceFixture {};
 TEST_F(KeyedLookupTest, RequestsCarryTheirParametersInOrder) {
   server.body(kGeocode, answer({}, "ZERO_RESULTS"));
   server.body(kTimeZone, zoneAnswer(0, 32400));
-  backend_.clock.set(DateTime::utc(2024, 1, 1, 0, 0, 30, 900));
+  backend_.clock().set(DateTime::utc(2024, 1, 1, 0, 0, 30, 900));
   const std::string geo = kGeocode + "?language=en&sensor=false&key=" + kKey + "&";
   struct Case {
     std::function<FrameTask()> lookup;
@@ -99,7 +99,7 @@ TEST_F(KeyedLookupTest, ForwardGeocodingGivesThreeDistinctEntries) {
 }
 
 TEST_F(KeyedLookupTest, TimeZoneStoresTheSumOfBothOffsets) {
-  backend_.clock.set(DateTime::utc(2024, 3, 5, 22, 10, 7));
+  backend_.clock().set(DateTime::utc(2024, 3, 5, 22, 10, 7));
   struct Case {
     int dst, raw;
     float stored;

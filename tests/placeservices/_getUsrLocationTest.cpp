@@ -33,10 +33,10 @@ TEST_F(GetUsrLocationTest, UnixTimeTruncatesTowardZero) {
 }
 
 TEST_F(GetUsrLocationTest, NetworkIsTakenOnceAtStartFromTheDevice) {
-  backend_.sensors.setReachability(NetworkReachability::NotReachable);
+  backend_.sensors().setReachability(NetworkReachability::NotReachable);
   compose("maps.example.test", "");
   EXPECT_FALSE(usr->isNetConnection);
-  backend_.sensors.setReachability(NetworkReachability::ViaCarrierDataNetwork);
+  backend_.sensors().setReachability(NetworkReachability::ViaCarrierDataNetwork);
   frames(2);
   EXPECT_FALSE(usr->isNetConnection);
   compose("maps.example.test", "");
@@ -44,7 +44,7 @@ TEST_F(GetUsrLocationTest, NetworkIsTakenOnceAtStartFromTheDevice) {
 }
 
 TEST_F(GetUsrLocationTest, AServiceAnsweredInProcessCountsAsReachable) {
-  backend_.sensors.setReachability(NetworkReachability::NotReachable);
+  backend_.sensors().setReachability(NetworkReachability::NotReachable);
   compose("maps.example.test", "");
   EXPECT_FALSE(usr->isNetConnection);
   engine().web().serveInProcess("places.example.invalid", [](const std::string&) { return InProcessAnswer{}; });
@@ -55,8 +55,8 @@ TEST_F(GetUsrLocationTest, AServiceAnsweredInProcessCountsAsReachable) {
 }
 
 TEST_F(GetUsrLocationTest, OfflineOffsetIsWholeHoursOfLongitude) {
-  backend_.sensors.setReachability(NetworkReachability::NotReachable);
-  backend_.clock.set(DateTime::utc(2024, 3, 5, 22, 10, 7));
+  backend_.sensors().setReachability(NetworkReachability::NotReachable);
+  backend_.clock().set(DateTime::utc(2024, 3, 5, 22, 10, 7));
   compose("maps.example.test", "");
   struct Case {
     float lon, offset;

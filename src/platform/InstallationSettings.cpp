@@ -1,4 +1,4 @@
-#include "app/InstallationSettings.hpp"
+#include "platform/InstallationSettings.hpp"
 
 #include <cstdlib>
 
