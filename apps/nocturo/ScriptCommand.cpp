@@ -4,7 +4,7 @@
 #include <iostream>
 #include <iterator>
 
-#include "app/InstallationSettings.hpp"
+#include "platform/InstallationSettings.hpp"
 #include "app/ScriptedSession.hpp"
 #include "platform/Files.hpp"
 
@@ -20,6 +20,7 @@ int runHeadlessCommand(const std::vector<std::string>& args) {
   options.dataDir = Files::defaultDataDirectory();
   options.baseUrl = installation.baseUrl;
   options.web.caFile = installation.caFile;
+  options.installation = installation;
   std::string script;
   auto bad = [](const std::string& why) {
     std::fprintf(stderr, "nocturo: %s\n%s", why.c_str(), headlessUsage().c_str());

@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <optional>
 
-#include "app/InstallationSettings.hpp"
 #include "app/SkyReport.hpp"
 #include "app/StoredPlace.hpp"
 #include "platform/Clock.hpp"
 #include "platform/Files.hpp"
+#include "platform/InstallationSettings.hpp"
+#include "platform/OpenEngine.hpp"
+#include "platform/headless/HeadlessBackend.hpp"
 
 namespace nocturo {
 namespace {
@@ -103,7 +105,9 @@ int runSkyCommand(const std::vector<std::string>& args, bool storedPlace) {
     }
     if (!flags.zisaGiven) flags.request.zisaSec = place.zisaSec;
   }
-  SkyReportData report = runSkyReport(flags.request);
+  HeadlessBackend backend(flags.request.at);
+  auto engine = openEngine(backend, flags.request.dataDir, flags.request.web);
+  SkyReportData report = runSkyReport(*engine, flags.request);
   const std::string out = flags.json ? skyReportJson(report) + "\n" : skyReportText(report);
   std::fputs(out.c_str(), stdout);
   if (!flags.request.screenshotPath.empty() && !report.screenshotWritten)

@@ -1,6 +1,7 @@
 // The app's scene, as a reader would draw it:
 //
-//   Scripts            UI_script, _getMoonLocation, _LocationUI_Main, _Map, Main
+//   Scripts            UI_script, _getMoonLocation, _APIkey, _getUsrLocation, _LocationUI_Main,
+//                      _Map, Main
 //   CameraRig          LookAt (aimed by the pages) / BgCamera (Main.bg_cam)
 //   Target             aim point on the location and map pages
 //   Horizon            Moon (/MoonRotate), Sun ("Sun", LookAt)
@@ -13,9 +14,11 @@
 #include "app/AppScene.hpp"
 
 #include "app/Main.hpp"
+#include "app/PlaceServices.hpp"
 #include "app/SceneComposition.hpp"
 #include "ephemeris/_getMoonLocation.hpp"
 #include "map/_Map.hpp"
+#include "placeservices/_getUsrLocation.hpp"
 #include "platform/Engine.hpp"
 #include "ui/DateViewer.hpp"
 #include "ui/UI_script.hpp"
@@ -68,6 +71,9 @@ AppScene composeScene(Engine& engine, const SceneConfig& config) {
   s.scripts = &parts.object("Scripts");
   s.ui = &s.scripts->addComponent<UI_script>();
   s.moonLocation = &s.scripts->addComponent<_getMoonLocation>();
+  InstallationSettings installation = config.installation;
+  if (installation.mapsHost.empty()) installation.mapsHost = InstallationSettings::kEmbeddedMapsHost;
+  s.placeServices = &composePlaceServices(engine, *s.scripts, installation);
   s.cityList = &s.scripts->addComponent<_LocationUI_Main>();
   s.map = &s.scripts->addComponent<_Map>();
   s.main = &s.scripts->addComponent<Main>();
@@ -91,6 +97,10 @@ AppScene composeScene(Engine& engine, const SceneConfig& config) {
   s.moonLocation->next_zero_day_txt = s.nextNewLabel;
   s.cityList->fav_city = s.favCity;
   s.cityList->GPS_city = s.gpsCity;
+  _LocationUI_Main* list = s.cityList;
+  s.placeServices->cityList = {[list] { list->SetGPSCity(); },
+                               [list](float lat, float lon, const std::string& a) { list->addCityName(lat, lon, a); },
+                               [list] { list->resetCityList(); }};
   s.dateViewer->scripts_obj = s.scripts;
   s.dateViewer->pickerTemplate = kPickerTemplate;
   s.main->dateViewer = s.dateViewer;

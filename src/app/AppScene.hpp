@@ -14,6 +14,7 @@ class UI_script;
 class _LocationUI_Main;
 class _Map;
 class _getMoonLocation;
+class _getUsrLocation;
 
 // Handles on the app's scene, for the code that drives it from outside (the sky report,
 // scripted sessions, tests). Everything here can also be found in the scene by name.
@@ -22,6 +23,7 @@ struct AppScene {
   SceneObject* scripts = nullptr;
   Main* main = nullptr;
   _getMoonLocation* moonLocation = nullptr;
+  _getUsrLocation* placeServices = nullptr;
   UI_script* ui = nullptr;
   _LocationUI_Main* cityList = nullptr;
   _Map* map = nullptr;

@@ -14,7 +14,7 @@ constexpr Color kLine{1, 1, 1, 0.5f};
 Layout barAt(float heightFraction, float height) { return Layout::at({0.5f, heightFraction}, {0, 0}, {kBarLength, height}); }
 
 SceneObject* endPoint(SceneParts& parts, const std::string& name, SceneObject* bar, float x) {
-  return &parts.ui(name, bar, Layout::centred({x, 0}, {4, 24}));
+  return &parts.uiByTransform(name, bar, Layout::centred({x, 0}, {4, 24}));
 }
 
 // A rise/set bar: its marker rides 20 units above the line while the body is up and as far
@@ -24,7 +24,7 @@ SetRiseTime* riseSetBar(SceneParts& parts, const std::string& name, const std::s
   SceneObject& bar = parts.ui(name, page, barAt(heightFraction, 6));
   parts.image("Line", &bar, Layout::fill(), kLine);
   parts.label("Title", &bar, Layout::centred({0, 130}, {300, 60}), title, 40);
-  SceneObject& marker = parts.ui("Marker", &bar, Layout::centred({0, 20}, {48, 48}));
+  SceneObject& marker = parts.uiByTransform("Marker", &bar, Layout::centred({0, 20}, {48, 48}));
   marker.addComponent<ImageControl>();
   auto& widget = marker.addComponent<SetRiseTime>();
   const float half = kBarLength / 2;
@@ -47,7 +47,7 @@ MoonPhase* phaseBar(SceneParts& parts, SceneObject* page) {
   parts.label("NewLeft", &bar, Layout::centred({-half, -50}, {160, 50}), "New", 32);
   parts.label("Full", &bar, Layout::centred({0, -50}, {160, 50}), "Full", 32);
   parts.label("NewRight", &bar, Layout::centred({half, -50}, {160, 50}), "New", 32);
-  SceneObject& marker = parts.ui("Marker", &bar, Layout::centred({-half, 0}, {56, 56}));
+  SceneObject& marker = parts.uiByTransform("Marker", &bar, Layout::centred({-half, 0}, {56, 56}));
   marker.addComponent<ImageControl>().sprite = Sprite{"moon_marker"};
   auto& widget = marker.addComponent<MoonPhase>();
   widget.start_obj = endPoint(parts, "Start", &bar, -half);

@@ -11,9 +11,7 @@ namespace nocturo {
 namespace {
 
 constexpr float kEntryHeight = 110;  // as the fixed entries of the location page
-// A picker is drawn three times its template size (the viewer scales it so), and the 2D
-// trigger zones measure in world units: their sizes are given already scaled.
-constexpr float kPickerScale = 3;
+// In picker units: the viewer draws a picker three times its template size.
 constexpr float kPickerWidth = 300;
 
 SceneObject& cityEntry(SceneParts& parts, SceneObject* parent, bool pickable) {
@@ -36,18 +34,21 @@ SceneObject& dateItem(SceneParts& parts, SceneObject* parent, const SceneConfig&
   label.fontSize = config.wheelItemFontSize;
   label.color = config.pickerOffColor;
   item.addComponent<DateItem>();
-  item.addComponent<TriggerZone2D>().size = {kPickerWidth * kPickerScale, step / 2 * kPickerScale};
+  item.addComponent<TriggerZone2D>().size = {kPickerWidth, step / 2};
   return item;
 }
 
-// The picker: its root is the scroll view's viewport, one item tall; "View" is the wheel
-// (the scroll content), "Picker" the zone across its middle, "Close" hands the pick over.
+// The picker: its root is the scroll view's viewport, one item tall, and the control that
+// closes it: a drag spins the wheel, a tap takes the day or hour in the zone. (A control
+// outside the root would be clipped away by the scroll view.) "View" is the wheel, the
+// scroll content; "Picker" the zone across its middle.
 SceneObject& picker(SceneParts& parts, SceneObject* parent, const SceneConfig& config) {
   const float step = config.wheelItemHeight;
   SceneObject& root = parts.ui("Picker", parent, Layout::centred({0, 0}, {kPickerWidth, step}));
-  parts.image("Background", &root, Layout::fill(), {0.03f, 0.04f, 0.1f, 0.95f});
+  root.addComponent<ImageControl>().color = {0.03f, 0.04f, 0.1f, 0.95f};
   root.addComponent<ScrollRect>();
   auto& closer = root.addComponent<SelfDestroy>();
+  root.addComponent<Button>().onClick = [&closer] { closer.destroyMyself(); };
 
   SceneObject& view = parts.ui("View", &root, Layout::centred({0, 0}, {kPickerWidth, step}));
   auto& wheel = view.addComponent<InfiniteScroll>();
@@ -60,14 +61,11 @@ SceneObject& picker(SceneParts& parts, SceneObject* parent, const SceneConfig& c
 
   SceneObject& zone = parts.ui("Picker", &root, Layout::centred({0, 0}, {kPickerWidth, step / 2}));
   parts.image("Band", &zone, Layout::fill(), {1, 1, 1, 0.1f});
-  zone.addComponent<TriggerZone2D>().size = {kPickerWidth * kPickerScale, step / 2 * kPickerScale};
+  zone.addComponent<TriggerZone2D>().size = {kPickerWidth, step / 2};
   auto& pick = zone.addComponent<Picker>();
   pick.onColor = config.pickerOnColor;
   pick.offColor = config.pickerOffColor;
 
-  // Hangs just below the wheel.
-  const Layout below{{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -8}, {120, 40}};
-  parts.button("Close", &root, below, "OK", [&closer] { closer.destroyMyself(); }, 24);
   return root;
 }
 

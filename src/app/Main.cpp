@@ -2,6 +2,7 @@
 
 #include "app/SettingsKeys.hpp"
 #include "ephemeris/_getMoonLocation.hpp"
+#include "placeservices/_getUsrLocation.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 #include "platform/Render.hpp"
@@ -13,6 +14,7 @@ namespace nocturo {
 void Main::start() {
   engine().renderSettings().skybox = skybox_night;
   MoonLoc = gameObject().getComponent<_getMoonLocation>();
+  UsrLoc = gameObject().getComponent<_getUsrLocation>();
   ui_script = gameObject().getComponent<UI_script>();
   address_text = gameObject().scene().findAllWithTag("addressText");
   target_time = engine().clock().utcNow();

@@ -47,12 +47,7 @@ void Main::readKeys() {
 // A drag that scrolls a list or a wheel is the scroll view's, not a swipe: without this,
 // scrolling the city list or a picker's wheel would also move the time by two hours.
 bool Main::beganOnScrollView(const Vector3& screen) const {
-  for (const auto& o : gameObject().scene().objects()) {
-    if (!o->activeInHierarchy() || !o->getComponent<ScrollRect>()) continue;
-    const auto* rect = o->getComponent<RectTransform>();
-    if (rect && rect->screenRect.contains({screen.x, screen.y})) return true;
-  }
-  return false;
+  return engine().ui().hitTest({screen.x, screen.y}).scroll != nullptr;
 }
 
 void Main::readTouch() {

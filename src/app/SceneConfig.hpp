@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/Color.hpp"
+#include "platform/InstallationSettings.hpp"
 #include "platform/Vector.hpp"
 
 namespace nocturo {
@@ -10,8 +11,11 @@ namespace nocturo {
 // Layout (sizes, anchors) lives on the rect transforms the composition builds; this record
 // holds what the components' behaviour depends on.
 struct SceneConfig {
-  // Installation: where the coefficient files come from (file:// for the shipped ones).
+  // Installation: where the coefficient files come from (file:// for the shipped ones), and
+  // the host and key of the place services (InstallationSettings::load). An empty maps host
+  // is the embedded place service, which needs neither key nor network.
   std::string dataServerBaseUrl;
+  InstallationSettings installation;
   // The start of a run; the sky report turns it off (see Main::runStartUp).
   bool runStartUp = true;
 

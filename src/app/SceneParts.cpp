@@ -1,7 +1,6 @@
 #include "app/SceneParts.hpp"
 
 #include "platform/UiControls.hpp"
-#include "ui/RectPlacement.hpp"
 
 namespace nocturo {
 
@@ -32,7 +31,15 @@ SceneObject& SceneParts::ui(const std::string& name, SceneObject* parent, const 
   rect.anchorMax = layout.anchorMax;
   rect.pivot = layout.pivot;
   rect.sizeDelta = layout.size;
-  setAnchoredPosition(o, layout.position);
+  rect.anchoredPosition = layout.position;
+  return o;
+}
+
+SceneObject& SceneParts::uiByTransform(const std::string& name, SceneObject* parent, const Layout& layout) {
+  Layout atAnchor = layout;
+  atAnchor.position = {};
+  SceneObject& o = ui(name, parent, atAnchor);
+  o.localPosition = {layout.position.x, layout.position.y, 0};
   return o;
 }
 

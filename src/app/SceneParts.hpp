@@ -43,6 +43,10 @@ class SceneParts {
 
   SceneObject& object(const std::string& name, SceneObject* parent = nullptr, Vector3 position = {});
   SceneObject& ui(const std::string& name, SceneObject* parent, const Layout& layout);
+  // The same, offset from its anchor by its transform rather than by its rect transform: for
+  // elements whose own component moves them by their local position (bar markers) or reads
+  // it (bar ends).
+  SceneObject& uiByTransform(const std::string& name, SceneObject* parent, const Layout& layout);
   TextLabel& label(const std::string& name, SceneObject* parent, const Layout& layout, const std::string& text,
                    int fontSize, TextAlign align = TextAlign::MiddleCenter);
   ImageControl& image(const std::string& name, SceneObject* parent, const Layout& layout, Color color,

@@ -1,30 +1,21 @@
 #include "app/ScriptedSession.hpp"
 
 #include <chrono>
-#include <cstdio>
 #include <cmath>
-#include <thread>
+#include <cstdio>
 
 #include "app/AppScene.hpp"
 #include "app/Main.hpp"
 #include "app/SettingsKeys.hpp"
 #include "platform/Format.hpp"
 #include "platform/Json.hpp"
+#include "platform/OpenEngine.hpp"
 #include "platform/UiControls.hpp"
 #include "platform/headless/HeadlessBackend.hpp"
 #include "ui/UI_script.hpp"
 
 namespace nocturo {
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
-
-std::unique_ptr<StoredSettings> openSettings(const std::string& dataDir) {
-  Files files(dataDir);
-  files.ensureDataDirectory();
-  auto opened = StoredSettings::open(Files::join(dataDir, "settings.db"));
-  return opened ? std::move(*opened) : std::make_unique<StoredSettings>();
-}
 
 // "Parent/Child" names; a name shared by siblings gets its place among them, "cityname[2]".
 std::string pathPart(const Scene& scene, const SceneObject& o) {
@@ -43,7 +34,7 @@ std::string pathPart(const Scene& scene, const SceneObject& o) {
   return same > 1 ? o.name() + "[" + std::to_string(index) + "]" : o.name();
 }
 
-std::string objectPath(const Scene& scene, const SceneObject& o) {
+std::string indexedPath(const Scene& scene, const SceneObject& o) {
   std::string path = pathPart(scene, o);
   for (const SceneObject* p = o.parent(); p; p = p->parent()) path = pathPart(scene, *p) + "/" + path;
   return path;
@@ -60,133 +51,118 @@ const char* pageName(int uiPos) {
 
 struct ScriptedSession::State {
   explicit State(const SessionOptions& o)
-      : backend(SystemClock().utcNow()),
-        engine(backend.backend(), openSettings(o.dataDir), Files(o.dataDir), o.web),
-        options(o) {}
+      : backend(SystemClock().utcNow()), engine(openEngine(backend, o.dataDir, o.web)), options(o) {}
   HeadlessBackend backend;
-  Engine engine;
+  std::unique_ptr<Engine> engine;
   SessionOptions options;
   AppScene scene;
   bool begun = false;
-  InputField* focused = nullptr;
 };
 
 ScriptedSession::ScriptedSession(const SessionOptions& options) : state_(std::make_unique<State>(options)) {
   SceneConfig config;
   config.dataServerBaseUrl = options.baseUrl;
-  state_->scene = composeScene(state_->engine, config);
+  config.installation = options.installation;
+  state_->scene = composeScene(*state_->engine, config);
 }
 
 ScriptedSession::~ScriptedSession() = default;
 
-Engine& ScriptedSession::engine() { return state_->engine; }
+Engine& ScriptedSession::engine() { return *state_->engine; }
 const AppScene& ScriptedSession::scene() const { return state_->scene; }
 HeadlessBackend& ScriptedSession::backend() { return state_->backend; }
 
-// Transfers run on the wall clock: frames leave them a moment while one is under way.
 void ScriptedSession::frames(int count) {
-  Engine& e = state_->engine;
-  for (int i = 0; i < count && !e.quitRequested(); ++i) {
-    e.step(kFrame);
-    if (e.web().active() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  if (count > 0) state_->engine->run({.maxFrames = static_cast<uint64_t>(count)});
 }
 
 void ScriptedSession::begin() {
   if (state_->begun) return;
   state_->begun = true;
-  Engine& e = state_->engine;
+  Engine& e = *state_->engine;
   frames(1);
-  // The start-up ends when the coefficient file is read (or has failed) and the toast and
+  // The start ends when the coefficient file is read (or has failed) and the toast and
   // loading timers have run out.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(state_->options.startUpWallSeconds);
-  while (e.tasks().running() > 0 && !e.quitRequested() && std::chrono::steady_clock::now() < deadline) {
-    e.step(kFrame);
-    if (e.web().active() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  e.run({.until = [&e] { return e.tasks().running() == 0; }, .maxWallSeconds = state_->options.startUpWallSeconds});
 }
 
 Result<bool> ScriptedSession::play(const std::vector<ScriptStep>& steps,
                                    const std::function<void(const std::string&)>& out) {
   for (const ScriptStep& step : steps) {
-    if (state_->engine.quitRequested()) break;
+    if (state_->engine->quitRequested()) break;
     if (step.kind != ScriptStep::Kind::Now) begin();
     if (auto played = playStep(step, out); !played) return played;
   }
-  state_->engine.flushSettings();
+  state_->engine->flushSettings();
   return true;
+}
+
+// The centre of the visible part of a control as the last frame drew it.
+std::optional<Vector2> ScriptedSession::controlCentre(const std::string& name) {
+  Engine& e = *state_->engine;
+  const Scene& scene = e.scene();
+  for (const auto& o : scene.objects()) {
+    if (!o->activeInHierarchy() || scene.isDoomed(*o) || !isControl(*o)) continue;
+    const std::string path = indexedPath(scene, *o);
+    if (path != name && !path.ends_with("/" + name)) continue;
+    const UiElement* drawn = e.ui().find(o.get());
+    if (!drawn) continue;
+    const ScreenRect shown = intersect(intersect(drawn->bounds, drawn->clip),
+                                       {0, 0, static_cast<float>(e.input().screenWidth()),
+                                        static_cast<float>(e.input().screenHeight())});
+    if (shown.width > 0 && shown.height > 0) return shown.center();
+  }
+  return std::nullopt;
 }
 
 Result<bool> ScriptedSession::playStep(const ScriptStep& step, const std::function<void(const std::string&)>& out) {
   HeadlessInput& input = state_->backend.input;
   auto touch = [&](TouchPhase phase, float x, float y) { input.setTouches({Touch{0, {x, y}, {}, phase}}); };
+  auto tapAt = [&](Vector2 p) {
+    touch(TouchPhase::Began, p.x, p.y);
+    frames(1);
+    touch(TouchPhase::Ended, p.x, p.y);
+    frames(1);
+  };
   switch (step.kind) {
     case ScriptStep::Kind::Key:
       input.tapKey(step.text);
       frames(1);
       break;
     case ScriptStep::Kind::TapObject: {
-      const Scene& scene = state_->engine.scene();
-      SceneObject* control = nullptr;
-      for (const auto& o : scene.objects()) {
-        if (!o->activeInHierarchy() || scene.isDoomed(*o) || !isControl(*o)) continue;
-        const std::string path = objectPath(scene, *o);
-        if (path == step.text || path.ends_with("/" + step.text)) {
-          control = o.get();
-          break;
-        }
-      }
-      if (!control) return Error{"line " + std::to_string(step.line) + ": no shown control named " + step.text};
-      // Until taps are hit-tested on the laid-out screen, a tap on a control is its click.
-      if (auto* field = control->getComponent<InputField>()) {
-        if (state_->focused) state_->focused->focused = false;
-        state_->focused = field;
-        field->focused = true;
-      } else if (auto* button = control->getComponent<Button>()) {
-        button->click();
-      }
-      frames(1);
+      const auto centre = controlCentre(step.text);
+      if (!centre) return Error{"line " + std::to_string(step.line) + ": no shown control named " + step.text};
+      tapAt(*centre);
       break;
     }
     case ScriptStep::Kind::TapPoint:
-      touch(TouchPhase::Began, step.x1, step.y1);
-      frames(1);
-      touch(TouchPhase::Ended, step.x1, step.y1);
-      frames(1);
+      tapAt({step.x1, step.y1});
       break;
     case ScriptStep::Kind::Drag: {
-      const int moves = static_cast<int>(std::lround(step.seconds / kFrame));
+      const int moves = std::max(1, static_cast<int>(std::lround(step.seconds * 60)));
       touch(TouchPhase::Began, step.x1, step.y1);
       frames(1);
       for (int i = 1; i <= moves; ++i) {
         const float f = static_cast<float>(i) / static_cast<float>(moves);
-        const float x = step.x1 + (step.x2 - step.x1) * f, y = step.y1 + (step.y2 - step.y1) * f;
-        touch(i == moves ? TouchPhase::Ended : TouchPhase::Moved, x, y);
+        touch(TouchPhase::Moved, step.x1 + (step.x2 - step.x1) * f, step.y1 + (step.y2 - step.y1) * f);
         frames(1);
       }
-      if (moves == 0) {
-        touch(TouchPhase::Ended, step.x2, step.y2);
-        frames(1);
-      }
+      touch(TouchPhase::Ended, step.x2, step.y2);
+      frames(1);
       break;
     }
     case ScriptStep::Kind::Type:
       input.typeText(step.text);
-      // Until the UI system edits the focused field, the session types into it itself.
-      if (InputField* field = state_->focused) {
-        field->text += step.text;
-        if (field->onValueChanged) field->onValueChanged(field->text);
-      }
       frames(1);
       break;
     case ScriptStep::Kind::Wait:
-      frames(static_cast<int>(std::lround(step.seconds / kFrame)));
+      frames(static_cast<int>(std::lround(step.seconds * 60)));
       break;
     case ScriptStep::Kind::Frames:
       frames(step.frames);
       break;
     case ScriptStep::Kind::Now:
-      state_->backend.clock.set(step.moment);
+      state_->backend.clock().set(step.moment);
       break;
     case ScriptStep::Kind::Dump:
       out(dump());
@@ -197,7 +173,7 @@ Result<bool> ScriptedSession::playStep(const ScriptStep& step, const std::functi
 
 std::string ScriptedSession::dump() const {
   const AppScene& s = state_->scene;
-  const Scene& scene = state_->engine.scene();
+  const Scene& scene = state_->engine->scene();
   JsonValue j;
   j.set("page", JsonValue::string(pageName(s.ui->UIpos)));
   j.set("target_time", JsonValue::string(formatIso8601(s.main->target_time)));
@@ -206,11 +182,11 @@ std::string ScriptedSession::dump() const {
   place.set("lat", JsonValue::number(s.main->c_lat));
   place.set("lon", JsonValue::number(s.main->c_lon));
   j.set("place", place);
-  j.set("zisa_sec", JsonValue::number(state_->engine.settings().getFloat(keys::zisa_sec, 0)));
+  j.set("zisa_sec", JsonValue::number(state_->engine->settings().getFloat(keys::zisa_sec, 0)));
   JsonValue labels = JsonValue::of(JsonValue::Kind::Object);
   for (const auto& o : scene.objects()) {
     if (!o->activeInHierarchy() || scene.isDoomed(*o)) continue;
-    if (const auto* label = o->getComponent<TextLabel>()) labels.set(objectPath(scene, *o), JsonValue::string(label->text));
+    if (const auto* label = o->getComponent<TextLabel>()) labels.set(indexedPath(scene, *o), JsonValue::string(label->text));
   }
   j.set("labels", labels);
   return writeJson(j);

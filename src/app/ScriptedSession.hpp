@@ -4,15 +4,19 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
 #include "platform/DateTime.hpp"
+#include "platform/InstallationSettings.hpp"
 #include "platform/Result.hpp"
+#include "platform/Vector.hpp"
 #include "platform/WebClient.hpp"
 
 namespace nocturo {
 
 class Engine;
 struct AppScene;
-struct HeadlessBackend;
+class HeadlessBackend;
 
 // One line of a scripted session.
 struct ScriptStep {
@@ -33,12 +37,15 @@ Result<std::vector<ScriptStep>> parseScript(const std::string& text);
 struct SessionOptions {
   std::string dataDir;  // the stored settings and the coefficient-file cache
   std::string baseUrl;  // the data server
+  InstallationSettings installation;  // the place services' host and key
   WebOptions web;
   double startUpWallSeconds = 60;  // at most this long for the start of the run to settle
 };
 
 // The app's real scene on the headless back end, played step by step. The clock stands still
-// unless a "now" step moves it, so a session replays the same way; frames last 1/60 s.
+// unless a "now" step moves it, so a session replays the same way; frames last 1/60 s. Taps,
+// drags and typing go through the UI system as a finger's would: "tap NAME" touches the
+// centre of the control as the last frame drew it.
 class ScriptedSession {
  public:
   explicit ScriptedSession(const SessionOptions& options);
@@ -62,6 +69,7 @@ class ScriptedSession {
   struct State;
   Result<bool> playStep(const ScriptStep& step, const std::function<void(const std::string&)>& out);
   void frames(int count);
+  std::optional<Vector2> controlCentre(const std::string& name);
   std::unique_ptr<State> state_;
 };
 

@@ -75,8 +75,7 @@ SceneObject* DateViewer::InstantiatePicker(const std::string& templateName, Scen
   }
   const float width = rectSize(*instance).x;
   const float parentHeight = parent ? rectSize(*parent).y : 0;
-  setAnchoredPosition(*instance, {-1.5f * width, -2 * parentHeight});
-  instance->localPosition.z = 0;
+  instance->localPosition = {-1.5f * width, -2 * parentHeight, 0};
   return instance;
 }
 

@@ -120,9 +120,6 @@ void InfiniteScroll::backwardOnce(float step) {
 }
 
 void InfiniteScroll::update() {
-  // The scroll view moves the content's anchored position; the items' trigger zones must see
-  // the content where it is drawn.
-  followAnchoredPosition(gameObject());
   if (itemList.empty()) return;
   const float step = itemScale();
   // A wheel without a positive step would recycle for ever within one frame.

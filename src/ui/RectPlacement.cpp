@@ -6,20 +6,11 @@ namespace nocturo {
 
 void setAnchoredPosition(SceneObject& object, Vector2 position) {
   if (auto* rect = object.getComponent<RectTransform>()) rect->anchoredPosition = position;
-  object.localPosition.x = position.x;
-  object.localPosition.y = position.y;
 }
 
 Vector2 anchoredPosition(const SceneObject& object) {
-  if (const auto* rect = object.getComponent<RectTransform>()) return rect->anchoredPosition;
-  return {object.localPosition.x, object.localPosition.y};
-}
-
-void followAnchoredPosition(SceneObject& object) {
-  if (const auto* rect = object.getComponent<RectTransform>()) {
-    object.localPosition.x = rect->anchoredPosition.x;
-    object.localPosition.y = rect->anchoredPosition.y;
-  }
+  const auto* rect = object.getComponent<RectTransform>();
+  return rect ? rect->anchoredPosition : Vector2{};
 }
 
 Vector2 rectSize(const SceneObject& object) {

@@ -32,9 +32,10 @@ class GesturesTest : public testing::AppFixture {
   Main& main() { return *app.main; }
 };
 
+// On the location page the swipes start above the city list, which scrolls.
 TEST_F(GesturesTest, HorizontalSwipesWaitForTheFirstPageChangeVerticalOnesDoNot) {
   run();
-  swipe({800, 900}, {300, 900});
+  swipe({800, 1850}, {300, 1850});
   EXPECT_EQ(app.ui->UIpos, 0);
   EXPECT_EQ(count("swipe!"), 1u);
   EXPECT_EQ(count("swipe:1  UIPOS:0"), 1u);
@@ -42,10 +43,10 @@ TEST_F(GesturesTest, HorizontalSwipesWaitForTheFirstPageChangeVerticalOnesDoNot)
   frames(1);
   EXPECT_EQ(app.ui->UIpos, 0);
   // The horizontal swipe counted as a swipe all the same: the next one waits for timeOut.
-  swipe({500, 600}, {500, 1200});
+  swipe({540, 1300}, {540, 1900});
   EXPECT_EQ(main().target_time, defaultNow());
   main().timeElapsed = 10;
-  swipe({500, 600}, {500, 1200});
+  swipe({540, 1300}, {540, 1900});
   EXPECT_EQ(main().target_time, defaultNow().addHours(2));
 
   firstPageChange();
@@ -106,16 +107,16 @@ TEST_F(GesturesTest, ASwipeIsAcceptedOnlyStrictlyAfterTimeOut) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.framesBetween);
     main().timeElapsed = 10;
-    swipe({500, 600}, {500, 900}, 0.25f);  // accepted: timeElapsed starts again from 0
+    swipe({500, 1250}, {500, 1550}, 0.25f);  // accepted: timeElapsed starts again from 0
     const DateTime after = main().target_time;
     if (c.framesBetween == 1) {
       // Begins and ends within one frame: the start is where the previous touch began.
-      backend_.input.setTouches({Touch{0, {500, 600}, {}, TouchPhase::Began}});
-      backend_.input.setTouches({Touch{0, {500, 900}, {}, TouchPhase::Ended}});
+      backend_.input.setTouches({Touch{0, {500, 1250}, {}, TouchPhase::Began}});
+      backend_.input.setTouches({Touch{0, {500, 1550}, {}, TouchPhase::Ended}});
       frames(1, 0.25f);
     } else {
       frames(c.framesBetween - 2, 0.25f);
-      swipe({500, 600}, {500, 900}, 0.25f);
+      swipe({500, 1250}, {500, 1550}, 0.25f);
     }
     EXPECT_EQ(main().target_time, c.accepted ? after.addHours(2) : after);
   }
@@ -178,8 +179,7 @@ TEST_F(GesturesTest, KeyStepsOfTwoHoursInLocalTime) {
 
 TEST_F(GesturesTest, ADragThatBeginsOnAScrollViewIsNotASwipe) {
   run();
-  // Where the layout put the city list on the screen.
-  object("LocationPage/CityList").getComponent<RectTransform>()->screenRect = {48, 200, 984, 980};
+  // The city list lies between 200 and 1180 pixels up the portrait screen.
   const DateTime start = main().target_time;
   swipe({500, 400}, {500, 1000});
   EXPECT_EQ(main().target_time, start);

@@ -83,7 +83,7 @@ TEST_F(StartUpTest, ASecondRunOffersThePreviousPickWithOffsetZeroUntilApplied) {
   backend_.input.tapKey("up");
   frames(1);
   EXPECT_EQ(text("CommonBar/DateViewer/HourViewer"), "03:00");
-  previous.getComponent<Button>()->click();
+  click(previous);
   wait(0.25);
   EXPECT_FLOAT_EQ(store().getFloat(keys::zisa_sec, 0), 32400);
   EXPECT_EQ(text("CommonBar/DateViewer/HourViewer"), "12:00");
@@ -121,30 +121,37 @@ TEST_F(StartUpTest, GpsAttemptOutcomes) {
       {"no fix in time", true, 0, {S::Initializing}, -3, "Error: GPS time out"},
       {"initializing for ever", true, 2, {S::Initializing}, -3, "Error: GPS time out"},
       {"service failed", true, 120, {S::Initializing, S::Failed}, -4, "Error: Disable GPS"},
-      {"fix", true, 120, {S::Initializing, S::Running}, 1, "Get your city"},
+      // A fix goes on to the address of the place, which the GPS entry then offers.
+      {"fix", true, 120, {S::Initializing, S::Running}, 1, "Getting CityName from GPS"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    backend_.sensors.setLocationEnabledByUser(c.enabled);
-    backend_.sensors.scriptLocationStatus(c.statuses);
-    backend_.sensors.setLastLocation({51.5f, -0.12f});
+    backend_.sensors().setLocationEnabledByUser(c.enabled);
+    backend_.sensors().scriptLocationStatus(c.statuses);
+    backend_.sensors().setLastLocation({51.5f, -0.12f});
     run(defaultNow(), [&](SceneConfig& config) { config.gps_wait_time = c.waitTime; });
     EXPECT_FALSE(object("GpsChecker").activeSelf());
     app.main->LoadGPS();
     EXPECT_EQ(app.ui->toastText(), c.waitTime == 0 ? c.toast : "GPS Loading...");
     framesUntil([&] { return store().getInt(keys::gps_state, 0) != -1; }, 60 * 10);
     EXPECT_EQ(store().getInt(keys::gps_state, 0), c.state);
+    settle();
     EXPECT_EQ(app.ui->toastText(), c.toast);
     if (c.state == 1) {
       EXPECT_FLOAT_EQ(store().getFloat(keys::gps_lat, 0), 51.5f);
       EXPECT_FLOAT_EQ(store().getFloat(keys::gps_lon, 0), -0.12f);
-      EXPECT_FALSE(backend_.sensors.locationStarted());
+      EXPECT_FALSE(backend_.sensors().locationStarted());
+      EXPECT_EQ(store().getInt(keys::address_state, 0), 1);
+      const std::string address = store().getString(keys::gps_address, "");
+      EXPECT_FALSE(address.empty());
+      EXPECT_EQ(text("GpsCity/Text"), address);
+      EXPECT_FALSE(app.toast->activeSelf());
+      EXPECT_EQ(text("GpsButton/Text"), "USE GPS");
     }
-    settle();
     EXPECT_EQ(app.ui->UIpos, 0);
   }
   // Off by the user: no attempt at start, the indicator shows, the rest goes on.
-  backend_.sensors.setLocationEnabledByUser(false);
+  backend_.sensors().setLocationEnabledByUser(false);
   run();
   EXPECT_TRUE(object("GpsChecker").activeSelf());
   EXPECT_TRUE(app.moonLocation->isFileReady);

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <nlohmann/json.hpp>
 
 #include "app/AppScene.hpp"
 #include "app/ScriptedSession.hpp"
 #include "app/SkyReport.hpp"
 #include "platform/Format.hpp"
+#include "platform/OpenEngine.hpp"
+#include "platform/headless/HeadlessBackend.hpp"
 #include "platform/UiControls.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
@@ -29,7 +33,9 @@ SkyReportData expectedSky(const DateTime& at, float zisa) {
   r.zisaSec = zisa;
   r.dataDir = dir.path();
   r.baseUrl = kBase;
-  return runSkyReport(r);
+  HeadlessBackend backend(at);
+  auto engine = openEngine(backend, r.dataDir);
+  return runSkyReport(*engine, r);
 }
 
 void expectScreenOf(const json& dump, const DateTime& at) {
@@ -62,7 +68,7 @@ void expectScreenOf(const json& dump, const DateTime& at) {
 
 class WholeSessionTest : public ::testing::Test {
  protected:
-  WholeSessionTest() : session({dir.path(), kBase, {}, 30}) {}
+  WholeSessionTest() : session({.dataDir = dir.path(), .baseUrl = kBase, .startUpWallSeconds = 30}) {}
   json play(const std::string& script) {
     auto steps = parseScript(script);
     EXPECT_TRUE(steps) << steps.error();
@@ -72,11 +78,13 @@ class WholeSessionTest : public ::testing::Test {
     EXPECT_EQ(lines.size(), 1u);
     return lines.empty() ? json{} : json::parse(lines.back());
   }
-  // The drag of the wheel's scroll view: its content moves up by `units`.
-  void scrollWheel(float units) {
+  // Where the open picker's wheel was drawn.
+  Vector2 wheelCentre() {
     for (const auto& o : session.engine().scene().objects())
       if (o->name() == "View" && o->activeInHierarchy())
-        o->getComponent<RectTransform>()->anchoredPosition.y += units;
+        if (const UiElement* e = session.engine().ui().find(o.get())) return e->bounds.center();
+    ADD_FAILURE() << "no wheel on screen";
+    return {};
   }
 
   testing::LogCapture log;
@@ -94,7 +102,7 @@ TEST_F(WholeSessionTest, FromAnEmptyStoreThroughEveryWayOfMovingTheMoment) {
   d = play("tap FavCity\nwait 0.5\ndump\n");
   EXPECT_EQ(d["page"], "map");
   EXPECT_EQ(d["place"]["address"], "e.g. Tokyo, Japan");
-  EXPECT_EQ(d["zisa_sec"], 0) << "no lookup answered, so the run's UTC stays";
+  EXPECT_EQ(d["zisa_sec"], 32400) << "the time-zone lookup of Tokyo";
   expectScreenOf(d, start);
 
   d = play("drag 900 960 200 960 0.2\nwait 1\ndump\n");  // finger to the left: the next page
@@ -108,16 +116,24 @@ TEST_F(WholeSessionTest, FromAnEmptyStoreThroughEveryWayOfMovingTheMoment) {
   d = play("wait 1\ndrag 540 1300 540 700 0.2\ndump\n");  // and two hours before the start
   expectScreenOf(d, start.addHours(-2));
 
-  // The day picker: two days on along the wheel, then closed.
+  // The day picker: a slow drag up the wheel brings later days through its zone; the wheel
+  // glides a little on and stops; closing it applies the day it stopped at.
+  const DateTime before = start.addHours(-2);
   play("tap CommonBar/DateViewer/DateViewer\nframes 2\ndump\n");
-  scrollWheel(160);
-  d = play("frames 2\ndump\n");
-  EXPECT_EQ(d["labels"]["Canvas/CommonBar/DateViewer/DateViewer"], "2025/10/08");
-  EXPECT_EQ(d["labels"]["Canvas/CommonBar/DateViewer/HourViewer"], "23:00");
-  EXPECT_EQ(d["target_time"], formatIso8601(start.addHours(-2))) << "the controller waits for the close";
-  d = play("tap CommonBar/DateViewer/Picker/Close\nframes 2\ndump\n");
-  expectScreenOf(d, start.addHours(-2).addDays(2));
-  EXPECT_FALSE(d["labels"].contains("Canvas/CommonBar/DateViewer/Picker/Close/Text"));
+  const Vector2 wheel = wheelCentre();
+  char drag[128];
+  std::snprintf(drag, sizeof drag, "drag %g %g %g %g 1\nwait 4\ndump\n", wheel.x, wheel.y, wheel.x, wheel.y + 480);
+  d = play(drag);
+  EXPECT_EQ(d["target_time"], formatIso8601(before)) << "the controller waits for the close";
+  const std::string picked = d["labels"]["Canvas/CommonBar/DateViewer/DateViewer"];
+  EXPECT_EQ(d["labels"]["Canvas/CommonBar/DateViewer/HourViewer"], "08:00") << "a day wheel keeps the hour";
+  int days = 0;
+  while (days < 10 && formatDateTime(before.addDays(days).addSeconds(32400), "yyyy/M/dd") != picked) ++days;
+  EXPECT_GE(days, 2) << picked << ": two items of the drag, and the glide";
+  EXPECT_LE(days, 4) << picked;
+  d = play("tap CommonBar/DateViewer/Picker\nframes 2\ndump\n");
+  expectScreenOf(d, before.addDays(days));
+  EXPECT_FALSE(d["labels"].contains("Canvas/CommonBar/DateViewer/Picker/View/0"));
 
   d = play("now 2025-10-07T05:30:00Z\ntap NowButton\nframes 2\ndump\n");
   EXPECT_EQ(d["page"], "phase");

@@ -4,23 +4,18 @@
 #include <cmath>
 #include <thread>
 
+#include "platform/DrawListBuilder.hpp"
 #include "platform/UiControls.hpp"
 #include "support/ShippedData.hpp"
 
 namespace nocturo::testing {
 
-std::string objectPath(const SceneObject& object) {
-  std::string path = object.name();
-  for (const SceneObject* p = object.parent(); p; p = p->parent()) path = p->name() + "/" + path;
-  return path;
-}
-
 void AppFixture::compose(DateTime now, const std::function<void(SceneConfig&)>& tweak) {
   app = {};
   engine_.reset();
   auto store = StoredSettings::open(dataDir_.file("settings.db"));
-  engine_ = std::make_unique<Engine>(backend_.backend(), store ? std::move(*store) : nullptr, Files(dataDir_.path()));
-  backend_.clock.set(now);
+  engine_ = std::make_unique<Engine>(backend_, store ? std::move(*store) : nullptr, Files(dataDir_.path()));
+  backend_.clock().set(now);
   config = {};
   config.dataServerBaseUrl = "file://" + shippedDataDir() + "/";
   if (tweak) tweak(config);
@@ -57,11 +52,18 @@ std::string AppFixture::text(const std::string& path) {
   return label ? label->text : "(no label)";
 }
 
-void AppFixture::click(const std::string& path) {
-  SceneObject& o = object(path);
-  auto* button = o.getComponent<Button>();
-  if (!button) throw std::runtime_error(path + " has no button");
-  button->click();
+void AppFixture::click(const std::string& path) { click(object(path)); }
+
+void AppFixture::click(SceneObject& o) {
+  const std::string path = objectPath(o);
+  if (!engine().ui().find(&o)) frames(1);
+  const UiElement* drawn = engine().ui().find(&o);
+  if (!drawn) throw std::runtime_error(path + " is not drawn");
+  const ScreenRect screen{0, 0, static_cast<float>(engine().input().screenWidth()),
+                          static_cast<float>(engine().input().screenHeight())};
+  const ScreenRect shown = intersect(intersect(drawn->bounds, drawn->clip), screen);
+  if (shown.width <= 0 || shown.height <= 0) throw std::runtime_error(path + " is off the screen");
+  tap(shown.center());
 }
 
 void AppFixture::wait(double seconds) { frames(static_cast<int>(std::lround(seconds * 60))); }

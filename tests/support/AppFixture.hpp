@@ -28,8 +28,10 @@ class AppFixture : public EngineFixture {
   SceneObject& object(const std::string& path);
   SceneObject* findObject(const std::string& path);
   std::string text(const std::string& path);
-  // A tap on a control, as the UI system delivers it: its Button's click.
+  // A finger's tap at the centre of a control as the last frame drew it (two frames: down,
+  // then up), hit-tested by the UI system like any other.
   void click(const std::string& path);
+  void click(SceneObject& control);
   // Frames worth `seconds` of engine time, 1/60 s each.
   void wait(double seconds);
 
@@ -38,7 +40,5 @@ class AppFixture : public EngineFixture {
   AppScene app;
   SceneConfig config;
 };
-
-std::string objectPath(const SceneObject& object);
 
 }  // namespace nocturo::testing

@@ -4,6 +4,7 @@
 #include "app/SettingsKeys.hpp"
 #include "platform/UiControls.hpp"
 #include "support/AppFixture.hpp"
+#include "ui/RectPlacement.hpp"
 #include "ui/UI_script.hpp"
 #include "ui/_CityName.hpp"
 #include "ui/_ClickDeacive.hpp"
@@ -37,11 +38,15 @@ TEST_F(CityListTest, EntriesPlaceholdersAndTheEndOfFrameReset) {
   EXPECT_FLOAT_EQ(paris->city_lat, 48.8566f);
   EXPECT_EQ(entry(0).getComponent<_CityName>(), nullptr) << "nothing fills a placeholder";
   frames(1);
-  // The list stacks its entries from the top.
-  const float step = entry(1).localPosition.y - entry(0).localPosition.y;
-  EXPECT_FLOAT_EQ(entry(0).localPosition.y, 0);
-  EXPECT_FLOAT_EQ(step, -(110 + 12));
-  EXPECT_FLOAT_EQ(entry(3).localPosition.y, 3 * step);
+  // The list stacks its entries from its top, as drawn.
+  auto top = [&](size_t i) {
+    const ScreenRect r = engine().ui().find(&entry(i))->bounds;
+    return r.y + r.height;
+  };
+  const ScreenRect view = engine().ui().find(&object("LocationPage/CityList"))->bounds;
+  EXPECT_FLOAT_EQ(top(0), view.y + view.height);
+  EXPECT_FLOAT_EQ(top(0) - top(1), 110 + 12);
+  EXPECT_FLOAT_EQ(top(0) - top(3), 3 * (110 + 12));
 
   // Entries added after a reset in the same frame stay.
   list().resetCityList();
@@ -49,13 +54,13 @@ TEST_F(CityListTest, EntriesPlaceholdersAndTheEndOfFrameReset) {
   list().addCityName(51.5f, -0.12f, "London, UK");
   frames(1);
   EXPECT_EQ(entries(), (std::vector<std::string>{"London, UK"}));
-  EXPECT_FLOAT_EQ(entry(0).localPosition.y, 0);
+  EXPECT_FLOAT_EQ(anchoredPosition(entry(0)).y, 0);
 }
 
 TEST_F(CityListTest, APickStoresThePlaceAndOpensTheMapPageAFifthOfASecondLater) {
   run();
   list().addCityName(48.8566f, 2.3522f, "Paris, France");
-  entry(0).getComponent<Button>()->click();
+  click(entry(0));
   EXPECT_EQ(store().getString(keys::c_address, ""), "Paris, France");
   EXPECT_FLOAT_EQ(store().getFloat(keys::c_lat, 0), 48.8566f);
   EXPECT_FLOAT_EQ(store().getFloat(keys::c_lon, 0), 2.3522f);
@@ -70,9 +75,9 @@ TEST_F(CityListTest, APickStoresThePlaceAndOpensTheMapPageAFifthOfASecondLater) 
   // Two picks within the wait: both change the page, the last one is the place.
   list().addCityName(51.5f, -0.12f, "London, UK");
   app.ui->changeUI_Page(0);
-  entry(0).getComponent<Button>()->click();
+  click(entry(0));
   wait(0.05);
-  entry(1).getComponent<Button>()->click();
+  click(entry(1));
   log.lines.clear();
   wait(0.3);
   EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "TergetPosition1"), 2);
@@ -92,39 +97,43 @@ TEST_F(CityListTest, SetParamChangesThePickNotTheLabel) {
 
 TEST_F(CityListTest, TheFavouriteSkipsTheLookupAndUsesItsOffsetCaseSensitively) {
   run();
-  // A place whose lookup found +1 h.
-  store().setFloat(keys::zisa_sec, 3600);
   click("FavCity");
   wait(0.25);
+  settle();
   EXPECT_FALSE(app.main->favIcon->activeSelf()) << "no favourite stored yet";
   EXPECT_TRUE(app.main->nonFavIcon->activeSelf());
-  EXPECT_FLOAT_EQ(app.main->c_zisa_sec, 3600);
+  EXPECT_FLOAT_EQ(app.main->c_zisa_sec, 32400) << "the time-zone lookup of Tokyo";
   click("CommonBar/FavButton");
   EXPECT_EQ(store().getString(keys::fav_address, ""), "e.g. Tokyo, Japan");
-  EXPECT_FLOAT_EQ(store().getFloat(keys::fav_zisa, 0), 3600);
+  EXPECT_FLOAT_EQ(store().getFloat(keys::fav_zisa, 0), 32400);
   EXPECT_TRUE(app.main->favIcon->activeSelf());
+  // A favourite's stored offset, told apart from what a lookup would find.
+  store().setFloat(keys::fav_zisa, 3600);
   // The favourite entry shows the new favourite once the location page opens again.
   store().setString(keys::fav_address, "Tokyo, Japan");
   EXPECT_EQ(text("FavCity/Text"), "e.g. Tokyo, Japan");
   app.ui->changeUI_Page(0);
   EXPECT_EQ(text("FavCity/Text"), "Tokyo, Japan");
+  settle();
 
   struct Case {
     const char* picked;
     bool favourite;
     float zisa;
   };
-  const Case cases[] = {{"Tokyo, Japan", true, 3600}, {"tokyo, japan", false, 0}};
+  const Case cases[] = {{"Tokyo, Japan", true, 3600}, {"tokyo, japan", false, 32400}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.picked);
     store().setFloat(keys::zisa_sec, 0);
     object("FavCity").getComponent<_CityName>()->setParam(c.picked, 35.681297f, 139.76625f, true);
     click("FavCity");
     wait(0.25);
+    settle();
     EXPECT_EQ(app.main->favIcon->activeSelf(), c.favourite);
     EXPECT_EQ(app.main->nonFavIcon->activeSelf(), !c.favourite);
     EXPECT_FLOAT_EQ(store().getFloat(keys::zisa_sec, -1), c.zisa);
     app.ui->changeUI_Page(0);
+    settle();
   }
 }
 

@@ -10,6 +10,7 @@
 #include "ui/DateViewer.hpp"
 #include "ui/InfiniteScroll.hpp"
 #include "ui/RectPlacement.hpp"
+#include "ui/SelfDestroy.hpp"
 #include "ui/UI_script.hpp"
 
 namespace nocturo {
@@ -76,15 +77,16 @@ TEST_F(DateViewerTest, ThePickerEntersLeavesAndClosesIntoARecomputation) {
   click("CommonBar/DateViewer/DateViewer");  // pickDay
   ASSERT_EQ(pickers().size(), 1u);
   SceneObject* picker = pickers().front();
-  // Three times the viewer's scale, to the lower left of the viewer.
+  // Three times the viewer's scale, to the lower left of the viewer: 1.5 of its own widths
+  // left and two viewer heights down from the viewer's centre (906, 1740).
   EXPECT_EQ(picker->localScale, (Vector3{3, 3, 3}));
-  EXPECT_EQ(anchoredPosition(*picker), (Vector2{-450, -240}));
   EXPECT_EQ(picker->localPosition, (Vector3{-450, -240, 0}));
+  frames(1);
+  EXPECT_EQ(engine().ui().find(picker)->bounds, (ScreenRect{6, 1380, 900, 240}));
   InfiniteScroll& w = wheel(picker);
   std::vector<std::string> shown;
   for (const RectTransform* item : w.itemList) shown.push_back(label(item).text);
   EXPECT_EQ(shown, (std::vector<std::string>{"11/09", "11/10", "11/11"}));
-  frames(1);
   const RectTransform* first = w.itemList.front();
   EXPECT_EQ(label(first).fontSize, 50) << "the item in the zone";
   EXPECT_EQ(label(first).color, config.pickerOnColor);
@@ -98,7 +100,7 @@ TEST_F(DateViewerTest, ThePickerEntersLeavesAndClosesIntoARecomputation) {
   EXPECT_EQ(date(), "2025/11/12");
   EXPECT_EQ(app.main->target_time, DateTime::utc(2025, 11, 9, 8, 30)) << "nothing is recomputed while the picker is open";
 
-  click("CommonBar/DateViewer/Picker/Close");
+  click("CommonBar/DateViewer/Picker");
   EXPECT_EQ(app.main->target_time, DateTime::utc(2025, 11, 12, 8, 30));
   frames(1);
   EXPECT_TRUE(pickers().empty());
@@ -125,7 +127,7 @@ TEST_F(DateViewerTest, TwoPickersUpdateTheSameViewer) {
 
 TEST_F(DateViewerTest, NowSetsTheControllerToThePresentAndAppliesThePlace) {
   startAt(DateTime::utc(2025, 11, 9, 8, 30), 0);
-  backend_.clock.set(DateTime::utc(2025, 10, 7, 3, 4));
+  backend_.clock().set(DateTime::utc(2025, 10, 7, 3, 4));
   log.lines.clear();
   click("CommonBar/NowButton");
   EXPECT_EQ(viewer().time, DateTime::utc(2025, 10, 7, 3, 4));
@@ -139,7 +141,7 @@ TEST_F(DateViewerTest, APickerClosedOnTheFrameItOpensSendsThePresent) {
   run();
   // Nothing has set the viewer yet: what it hands over is the moment it started with.
   viewer().pickDay();
-  click("CommonBar/DateViewer/Picker/Close");
+  pickers().front()->getComponent<SelfDestroy>()->destroyMyself();
   EXPECT_EQ(app.main->target_time, defaultNow());
   frames(1);
   EXPECT_TRUE(pickers().empty());
