@@ -21,16 +21,15 @@ SceneObject& fixedEntry(SceneParts& parts, const std::string& name, SceneObject*
   return entry;
 }
 
-// The search field keeps its label in step with what is typed: Main reads the label.
+// Main reads the typed name from the label the field shows its text in. The field has no
+// placeholder, which would show in that same label and be searched for.
 void composeSearch(SceneParts& parts, SceneObject* page, Main* main) {
   SceneObject& field = parts.ui("SearchField", page, {{0, 1}, {1, 1}, {0, 1}, {kSide, -140}, {-2 * kSide - 216, 96}});
   parts.image("Background", &field, Layout::fill(), {1, 1, 1, 0.12f});
   auto& label = field.addComponent<TextLabel>();
   label.fontSize = 40;
   label.alignment = TextAlign::MiddleLeft;
-  auto& input = field.addComponent<InputField>();
-  input.placeholder = "City name";
-  input.onValueChanged = [&label](const std::string& text) { label.text = text; };
+  field.addComponent<InputField>();
   main->cityname_text_input = &field;
   parts.button("SearchButton", page, Layout::at({1, 1}, {-kSide, -140}, {200, 96}), "Search",
                [main] { main->getInputCityName(); });

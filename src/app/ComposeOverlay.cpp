@@ -70,9 +70,12 @@ void composeInfoPanel(SceneParts& parts, AppScene& s) {
   parts.image("Background", s.infoPanel, Layout::fill(), kPanel);
   parts.label("Title", s.infoPanel, Layout::rowFromTop(300, 100, 48), "Nocturo", 64);
   parts.label("About", s.infoPanel, Layout::band(440, 400, 64),
-              "Where the moon and the sun stand for a place and a moment.\n"
-              "Swipe left and right for the pages, up and down for two hours.\n"
-              "Tap the date or the hour to pick one; \"Now\" returns to the present.",
+              "Where the moon and the sun stand\n"
+              "for a place and a moment.\n\n"
+              "Swipe left and right for the pages,\n"
+              "up and down for two hours.\n"
+              "Tap the date or the hour to pick one;\n"
+              "\"Now\" returns to the present.",
               36, TextAlign::UpperLeft);
   UI_script* ui = s.ui;
   parts.button("CloseButton", s.infoPanel, Layout::at({0.5f, 0}, {0, 260}, {240, 96}), "Close",

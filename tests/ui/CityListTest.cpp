@@ -155,6 +155,33 @@ TEST_F(CityListTest, TheGpsEntryOffersTheFavouriteUntilAnAddressArrives) {
   EXPECT_TRUE(gps->isFav);
 }
 
+TEST_F(CityListTest, ATypedNameReplacesTheListWithThePlacesFound) {
+  run();
+  list().addCityName(0, 0, "-");
+  click("SearchField");
+  backend_.input.typeText("Kyoto");
+  frames(1);
+  EXPECT_EQ(text("SearchField"), "Kyoto");
+  click("SearchButton");
+  settle();
+  const std::vector<std::string> found = entries();
+  ASSERT_FALSE(found.empty());
+  EXPECT_LE(found.size(), 3u);
+  EXPECT_NE(found.front().find("Kyoto"), std::string::npos) << found.front();
+  // A name that matches nothing leaves the placeholder alone in the list.
+  click("SearchField");
+  for (int i = 0; i < 5; ++i) {
+    backend_.input.tapKey("backspace");
+    frames(1);
+  }
+  backend_.input.typeText("Qwzxv");
+  frames(1);
+  EXPECT_EQ(text("SearchField"), "Qwzxv");
+  click("SearchButton");
+  settle();
+  EXPECT_EQ(entries(), (std::vector<std::string>{"No City Found"}));
+}
+
 TEST_F(CityListTest, SmallWidgetsForControls) {
   run();
   SceneObject& status = scene().create("Status");

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "platform/DrawListBuilder.hpp"
+#include "platform/UiControls.hpp"
+#include "support/AppFixture.hpp"
+#include "support/Printers.hpp"
+#include "ui/DateViewer.hpp"
+#include "ui/UI_script.hpp"
+#include "ui/_LocationUI_Main.hpp"
+
+namespace nocturo {
+namespace {
+
+// The composed layout on the two reference screens: every control of a page is on the screen,
+// large enough for a finger, and the topmost thing at its centre; every fixed text fits.
+class SceneLayoutTest : public testing::AppFixture {
+ protected:
+  void expectUsable(SceneObject& root, int width, int height) {
+    const ScreenRect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    std::vector<SceneObject*> stack{&root};
+    while (!stack.empty()) {
+      SceneObject* o = stack.back();
+      stack.pop_back();
+      if (!o->activeSelf()) continue;
+      for (SceneObject* c : o->children()) stack.push_back(c);
+      const UiElement* e = engine().ui().find(o);
+      if (!e) continue;
+      SCOPED_TRACE(objectPath(*o));
+      const ScreenRect& r = e->bounds;
+      if (o->getComponent<Button>() || o->getComponent<InputField>()) {
+        EXPECT_GE(r.x, screen.x - 0.5f);
+        EXPECT_GE(r.y, screen.y - 0.5f);
+        EXPECT_LE(r.x + r.width, screen.width + 0.5f);
+        EXPECT_LE(r.y + r.height, screen.height + 0.5f);
+        EXPECT_GE(std::min(r.width, r.height), 40.0f) << "a finger needs about 7 mm";
+        const UiHit hit = engine().ui().hitTest(r.center());
+        EXPECT_TRUE(hit.button == o->getComponent<Button>() && hit.field == o->getComponent<InputField>())
+            << "covered by " << (hit.object ? objectPath(*hit.object) : "nothing");
+      }
+      if (auto* label = o->getComponent<TextLabel>(); label && !label->text.empty() && r.width > 0) {
+        EXPECT_LE(label->preferredSize.x * e->unitScale, r.width + 0.5f) << label->text;
+      }
+    }
+  }
+};
+
+TEST_F(SceneLayoutTest, EveryPageIsUsableOnBothReferenceScreens) {
+  struct Screen {
+    int width, height;
+  };
+  for (const Screen s : {Screen{1080, 1920}, Screen{1280, 720}}) {
+    SCOPED_TRACE(::testing::Message() << s.width << "x" << s.height);
+    backend_.input.setScreenSize(s.width, s.height);
+    run();
+    app.cityList->addCityName(48.8566f, 2.3522f, "Paris, France");
+    frames(2);
+    expectUsable(*app.locationPage, s.width, s.height);
+    for (int page : {1, 2}) {
+      SCOPED_TRACE(page);
+      app.ui->changeUI_Page(page);
+      settle();
+      frames(1);
+      expectUsable(*app.commonBar, s.width, s.height);
+      expectUsable(page == 1 ? *app.mapPage : *app.phasePage, s.width, s.height);
+    }
+    app.ui->showInfoUI();
+    settle();
+    frames(1);
+    expectUsable(*app.infoPanel, s.width, s.height);
+    app.ui->showInfoUI();
+    settle();
+    app.dateViewer->pickDay();
+    frames(2);
+    expectUsable(*app.dateViewer->gameObject().findChild("Picker"), s.width, s.height);
+  }
+}
+
+}  // namespace
+}  // namespace nocturo
