@@ -7,6 +7,7 @@
 #include "platform/Component.hpp"
 #include "platform/DateTime.hpp"
 #include "platform/FrameTask.hpp"
+#include "platform/TaskHandle.hpp"
 #include "platform/Vector.hpp"
 
 namespace nocturo {
@@ -92,8 +93,10 @@ class Main : public Component {
   FrameTask timeZoneLookup(float lat, float lon);
   FrameTask addressLookup(float lat, float lon);
   FrameTask cityLookup(std::string name);
+  FrameTask applyInTurn(TaskHandle before, std::string cityName, float lat, float lon);
 
   bool touchIsScroll_ = false;  // the current touch began on a scroll view
+  TaskHandle applying_;         // the place application started last
 };
 
 }  // namespace nocturo

@@ -32,7 +32,15 @@ void Main::TargetPosition() {
     c_lat = s.getFloat(keys::fav_lat, kDefaultLat);
     c_lon = s.getFloat(keys::fav_lon, kDefaultLon);
   }
-  startTask(_targetPosition(c_address, c_lat, c_lon));
+  applying_ = startTask(applyInTurn(applying_, c_address, c_lat, c_lon));
+}
+
+// Applications of a place run one after the other. Each stores the offset its lookup found
+// when the answer comes; side by side, a slow answer for an earlier pick could come last and
+// leave the newer place shown with the older place's offset.
+FrameTask Main::applyInTurn(TaskHandle before, std::string cityName, float lat, float lon) {
+  co_await before;
+  co_await _targetPosition(std::move(cityName), lat, lon);
 }
 
 FrameTask Main::_targetPosition(std::string cityName, float lat, float lon) {

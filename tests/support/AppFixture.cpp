@@ -14,7 +14,7 @@ void AppFixture::compose(DateTime now, const std::function<void(SceneConfig&)>& 
   app = {};
   engine_.reset();
   auto store = StoredSettings::open(dataDir_.file("settings.db"));
-  engine_ = std::make_unique<Engine>(backend_, store ? std::move(*store) : nullptr, Files(dataDir_.path()));
+  engine_ = std::make_unique<Engine>(backend_, store ? std::move(*store) : nullptr, Files(dataDir_.path()), web);
   backend_.clock().set(now);
   config = {};
   config.dataServerBaseUrl = "file://" + shippedDataDir() + "/";

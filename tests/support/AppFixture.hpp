@@ -37,6 +37,7 @@ class AppFixture : public EngineFixture {
 
   // The debug log of the runs, kept from the test's output.
   LogCapture log;
+  WebOptions web;  // of the runs' engines
   AppScene app;
   SceneConfig config;
 };
