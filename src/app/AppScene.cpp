@@ -58,33 +58,7 @@ void configurePages(UI_script& ui, const SceneConfig& c, const AppScene& s) {
   ui.point_color = c.point_color;
 }
 
-}  // namespace
-
-AppScene composeScene(Engine& engine, const SceneConfig& config) {
-  Scene& scene = engine.scene();
-  SceneParts parts(scene);
-  AppScene s;
-
-  // The components start in the order they are attached. Main comes last: its start-up may
-  // read a cached coefficient file at once, and the ephemeris component must already have
-  // found the indicators' owner to take them down again.
-  s.scripts = &parts.object("Scripts");
-  s.ui = &s.scripts->addComponent<UI_script>();
-  s.moonLocation = &s.scripts->addComponent<_getMoonLocation>();
-  InstallationSettings installation = config.installation;
-  if (installation.mapsHost.empty()) installation.mapsHost = InstallationSettings::kEmbeddedMapsHost;
-  s.placeServices = &composePlaceServices(engine, *s.scripts, installation);
-  s.cityList = &s.scripts->addComponent<_LocationUI_Main>();
-  s.map = &s.scripts->addComponent<_Map>();
-  s.main = &s.scripts->addComponent<Main>();
-
-  composeWorld(parts, engine, config, s);
-  composeOverlay(parts, config, s);
-  composeLocationPage(parts, s);
-  composeMapPage(parts, s);
-  composePhasePage(parts, s);
-  registerTemplates(scene, config);
-
+void configureSky(AppScene& s, const SceneConfig& config) {
   configureMain(*s.main, config);
   configurePages(*s.ui, config, s);
   s.moonLocation->dataServerBaseUrl = config.dataServerBaseUrl;
@@ -95,6 +69,9 @@ AppScene composeScene(Engine& engine, const SceneConfig& config) {
   s.moonLocation->currentMoonPos = s.moonBar;
   s.moonLocation->next_full_day_txt = s.nextFullLabel;
   s.moonLocation->next_zero_day_txt = s.nextNewLabel;
+}
+
+void configurePlaces(AppScene& s) {
   s.cityList->fav_city = s.favCity;
   s.cityList->GPS_city = s.gpsCity;
   _LocationUI_Main* list = s.cityList;
@@ -105,6 +82,41 @@ AppScene composeScene(Engine& engine, const SceneConfig& config) {
   s.dateViewer->pickerTemplate = kPickerTemplate;
   s.main->dateViewer = s.dateViewer;
   s.main->common_ui_city_name = s.cityName;
+}
+
+}  // namespace
+
+// The components start in the order they are attached. Main comes after the ephemeris
+// component: its start-up may read a cached coefficient file at once, and the ephemeris
+// component must already have found the indicators' owner to take them down again.
+AppScene composeSkyPart(Engine& engine, const SceneConfig& config) {
+  SceneParts parts(engine.scene());
+  AppScene s;
+  s.scripts = &parts.object("Scripts");
+  s.ui = &s.scripts->addComponent<UI_script>();
+  s.moonLocation = &s.scripts->addComponent<_getMoonLocation>();
+  s.main = &s.scripts->addComponent<Main>();
+  composeWorld(parts, engine, config, s);
+  composeCanvases(parts, config, s);
+  composePhasePage(parts, s);
+  configureSky(s, config);
+  return s;
+}
+
+AppScene composeScene(Engine& engine, const SceneConfig& config) {
+  AppScene s = composeSkyPart(engine, config);
+  SceneParts parts(engine.scene());
+  InstallationSettings installation = config.installation;
+  if (installation.mapsHost.empty()) installation.mapsHost = InstallationSettings::kEmbeddedMapsHost;
+  s.placeServices = &composePlaceServices(engine, *s.scripts, installation);
+  s.cityList = &s.scripts->addComponent<_LocationUI_Main>();
+  s.map = &s.scripts->addComponent<_Map>();
+  composeOverlay(parts, s);
+  composeLocationPage(parts, s);
+  composeMapPage(parts, s);
+  registerTemplates(engine.scene(), config);
+  configurePages(*s.ui, config, s);
+  configurePlaces(s);
   return s;
 }
 

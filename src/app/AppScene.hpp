@@ -59,5 +59,8 @@ struct AppScene {
 // Builds the whole scene of the app: the "Scripts" object, the world, the canvas with the
 // three pages, the common bar, the indicators, and the stored templates.
 AppScene composeScene(Engine& engine, const SceneConfig& config);
+// Only what showing one moment needs: "Scripts" with UI_script, _getMoonLocation and Main,
+// the world, the phase page and the indicators (the rest of the handles stay empty).
+AppScene composeSkyPart(Engine& engine, const SceneConfig& config);
 
 }  // namespace nocturo

@@ -50,8 +50,8 @@ void composeMarkers(SceneParts& parts, AppScene& s) {
   }
 }
 
-void composeIndicators(SceneParts& parts, AppScene& s) {
-  s.toast = &parts.ui("Toast", s.canvas, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 120}, {-96, 100}});
+void composeIndicators(SceneParts& parts, SceneObject* canvas, AppScene& s) {
+  s.toast = &parts.ui("Toast", canvas, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 120}, {-96, 100}});
   s.toast->setTag("toast");
   parts.image("Background", s.toast, Layout::fill(), kPanel);
   parts.label("ToastText", s.toast, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-70, 0}, {-172, 0}}, "", 40)
@@ -60,7 +60,7 @@ void composeIndicators(SceneParts& parts, AppScene& s) {
   parts.label("Progress", s.toast, Layout::at({1, 0.5f}, {-16, 0}, {120, 60}), "", 40, TextAlign::MiddleRight)
       .gameObject()
       .setTag("progress");
-  s.loading = &parts.image("Loading", s.canvas, Layout::centred({0, 0}, {160, 160}), Color::white(), "loading")
+  s.loading = &parts.image("Loading", canvas, Layout::centred({0, 0}, {160, 160}), Color::white(), "loading")
                    .gameObject();
   s.loading->setTag("loading");
 }
@@ -82,21 +82,31 @@ void composeInfoPanel(SceneParts& parts, AppScene& s) {
                [ui] { ui->showInfoUI(); });
 }
 
+SceneObject& canvas(SceneParts& parts, const std::string& name, const SceneConfig& config, int sortingOrder) {
+  SceneObject& root = parts.object(name);
+  auto& c = root.addComponent<Canvas>();
+  c.referenceResolution = config.referenceResolution;
+  c.matchWidthOrHeight = config.matchWidthOrHeight;
+  c.sortingOrder = sortingOrder;
+  return root;
+}
+
 }  // namespace
 
-void composeOverlay(SceneParts& parts, const SceneConfig& config, AppScene& s) {
-  s.canvas = &parts.object("Canvas");
-  auto& canvas = s.canvas->addComponent<Canvas>();
-  canvas.referenceResolution = config.referenceResolution;
-  canvas.matchWidthOrHeight = config.matchWidthOrHeight;
-  // Pages first, so that the bar, the markers and the indicators are drawn over them.
+void composeCanvases(SceneParts& parts, const SceneConfig& config, AppScene& s) {
+  s.canvas = &canvas(parts, "Canvas", config, 0);
+  s.phasePage = &parts.ui("PhasePage", s.canvas, Layout::fill());
+  // The indicators tell of work under way over whatever page is shown.
+  composeIndicators(parts, &canvas(parts, "Indicators", config, 1), s);
+}
+
+void composeOverlay(SceneParts& parts, AppScene& s) {
+  // Pages first, so that the bar, the markers and the info panel are drawn over them.
   s.locationPage = &parts.ui("LocationPage", s.canvas, Layout::fill());
   s.mapPage = &parts.ui("MapPage", s.canvas, Layout::fill());
-  s.phasePage = &parts.ui("PhasePage", s.canvas, Layout::fill());
   composeCommonBar(parts, s);
   composeMarkers(parts, s);
   composeInfoPanel(parts, s);
-  composeIndicators(parts, s);
 }
 
 }  // namespace nocturo

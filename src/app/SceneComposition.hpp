@@ -11,10 +11,12 @@ class Engine;
 // Cameras, the bodies in their horizon frame, the globe, the light, the map's objects, and
 // the materials; also the look that Main and the ephemeris component are configured with.
 void composeWorld(SceneParts& parts, Engine& engine, const SceneConfig& config, AppScene& s);
-// The canvas root and everything on it that is not a page's own: the common bar with the
-// city name and the date viewer, the page markers, the toast, the loading indicator and the
-// info panel.
-void composeOverlay(SceneParts& parts, const SceneConfig& config, AppScene& s);
+// The canvas with the phase page's panel, and the indicators (toast, loading) on a canvas
+// drawn over it.
+void composeCanvases(SceneParts& parts, const SceneConfig& config, AppScene& s);
+// The location and map pages' panels and what lies over the pages: the common bar with the
+// city name and the date viewer, the page markers and the info panel.
+void composeOverlay(SceneParts& parts, AppScene& s);
 void composeLocationPage(SceneParts& parts, AppScene& s);
 void composeMapPage(SceneParts& parts, AppScene& s);
 void composePhasePage(SceneParts& parts, AppScene& s);

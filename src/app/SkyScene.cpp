@@ -4,13 +4,13 @@
 
 namespace nocturo {
 
-// The app's own scene without its start-up: whoever shows one moment loads the file and
-// recomputes through the components themselves.
+// The sky's part of the app's scene, without the start of a run: whoever shows one moment
+// loads the file and recomputes through the components themselves.
 SkyScene composeSkyScene(Engine& engine, const std::string& dataServerBaseUrl) {
   SceneConfig config;
   config.dataServerBaseUrl = dataServerBaseUrl;
   config.runStartUp = false;
-  const AppScene app = composeScene(engine, config);
+  const AppScene app = composeSkyPart(engine, config);
   SkyScene s;
   s.scripts = app.scripts;
   s.main = app.main;

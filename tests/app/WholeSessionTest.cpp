@@ -68,7 +68,14 @@ void expectScreenOf(const json& dump, const DateTime& at) {
 
 class WholeSessionTest : public ::testing::Test {
  protected:
-  WholeSessionTest() : session({.dataDir = dir.path(), .baseUrl = kBase, .startUpWallSeconds = 30}) {}
+  static SessionOptions options(const std::string& dataDir) {
+    SessionOptions o;
+    o.dataDir = dataDir;
+    o.baseUrl = kBase;
+    o.startUpWallSeconds = 30;
+    return o;
+  }
+  WholeSessionTest() : session(options(dir.path())) {}
   json play(const std::string& script) {
     auto steps = parseScript(script);
     EXPECT_TRUE(steps) << steps.error();
