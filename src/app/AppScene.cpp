@@ -1,15 +1,19 @@
 // The app's scene, as a reader would draw it:
 //
-//   Scripts            UI_script, _getMoonLocation, _APIkey, _getUsrLocation, _LocationUI_Main,
-//                      _Map, Main
+//   Scripts            UI_script, _getMoonLocation, Main, _APIkey, _getUsrLocation,
+//                      _LocationUI_Main, _Map
 //   CameraRig          LookAt (aimed by the pages) / BgCamera (Main.bg_cam)
 //   Target             aim point on the location and map pages
 //   Horizon            Moon (/MoonRotate), Sun ("Sun", LookAt)
 //   HakumeiLight, EarthBase/Earth, MapObjects (MapMarkers: bearings with rise/set marks)
-//   Canvas             LocationPage, MapPage, PhasePage (bars, labels), InfoPanel,
-//                      CommonBar (city name, favourite, date viewer, "now"),
-//                      PageMarkers, Toast (ToastText, Progress), Loading
+//   Canvas             PhasePage (phase bar, next full/new moon, sun and moon bars),
+//                      LocationPage (search, GPS, favourite and GPS entries, CityList),
+//                      MapPage, CommonBar (places, favourite, city name, date viewer, "now"),
+//                      PageMarkers, InfoPanel
+//   Indicators         a canvas over it: Toast (ToastText, Progress), Loading
 //
+// The sky report builds the first part only (composeSkyPart): Scripts with UI_script,
+// _getMoonLocation and Main, the world, the phase page and the indicators.
 // Stored templates: Prefabs/cityname, Prefabs/no_city, Prefabs/picker, Prefabs/date_item.
 #include "app/AppScene.hpp"
 
