@@ -74,13 +74,20 @@ TEST_F(SampleProvidersTest, TappingACell2AnswersInItsLabel) {
   SampleListScene s = composeSampleList(engine(), nullptr, SampleList::MultipleTypes);
   s.provider->getComponent<SampleMultipleTypeCell_SceneController>()->seed = 3;
   frames(2);
-  for (RectTransform* item : s.content->items) {
-    if (!item || !item->gameObject().getComponent<Cell2>()) continue;
-    item->gameObject().getComponent<Button>()->click();
-    EXPECT_EQ(item->gameObject().getComponent<Cell2>()->textForCell2->text, "クリックしたよー");
-    return;
+  RectTransform& rect = contentRect(s);
+  for (float p = 0; p < 20'000; p += 100) {
+    rect.anchoredPosition.y = p;
+    frames(2);
+    for (RectTransform* item : s.content->items) {
+      if (!item || !item->gameObject().activeSelf() || !item->gameObject().getComponent<Cell2>()) continue;
+      TextLabel* label = item->gameObject().getComponent<Cell2>()->textForCell2;
+      EXPECT_EQ(label->text, "Cell2");
+      item->gameObject().getComponent<Button>()->click();
+      EXPECT_EQ(label->text, "クリックしたよー");
+      return;
+    }
   }
-  GTEST_SKIP() << "no Cell2 among the first items for this seed";
+  FAIL() << "no Cell2 came into view";
 }
 
 }  // namespace
