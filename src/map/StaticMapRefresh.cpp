@@ -58,6 +58,8 @@ void showCompassIndicators(SceneObject* onCompass, SceneObject* offCompass, bool
 bool toggleCompass(Engine& engine, bool isCompass, SceneObject* needle, SceneObject* onCompass,
                    SceneObject* offCompass) {
   if (isCompass) levelNeedle(engine, needle);
+  // From now on the heading drives the needle: a levelling still under way would fight it.
+  else if (needle) engine.tweens().cancelFor(needle);
   showCompassIndicators(onCompass, offCompass, !isCompass);
   return !isCompass;
 }

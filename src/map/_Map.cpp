@@ -59,6 +59,8 @@ void _Map::useCompass() {
 void _Map::applyMode(int type) {
   if (type < 0 || type > 2) return;
   isCompass = type != 0;
+  // The heading takes the needle over: the levelling of start must not fight it.
+  if (isCompass && needle) engine().tweens().cancelFor(needle);
   if (type != 2 && mapCamera) mapCamera->setLocalEulerAngles({0, 0, 90});
   if (type == 1 && needle) needle->setRotation(Quaternion::identity());
   show(onCompass, isCompass);
