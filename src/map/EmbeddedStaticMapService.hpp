@@ -8,9 +8,10 @@
 
 namespace nocturo {
 
-// Host of the static-map requests that never leave the process: the web client routes it to
-// the embedded service. ".invalid" is reserved (RFC 2606) and can never resolve.
-inline constexpr const char* kEmbeddedMapsHost = "maps.nocturo.invalid";
+// Host of the Maps requests that never leave the process (the embedded place service's): its
+// in-process responder hands the static-map path to this service. ".invalid" is reserved
+// (RFC 2606) and can never resolve.
+inline constexpr const char* kEmbeddedMapsHost = "places.nocturo.invalid";
 
 // An HTTP-like answer made in process.
 struct EmbeddedAnswer {

@@ -13,7 +13,7 @@ namespace nocturo {
 namespace {
 
 const char* kTokyo =
-    "https://maps.nocturo.invalid/maps/api/staticmap?key=&center=35.6813,139.7663&zoom=10&size=512x512&scale=1"
+    "https://places.nocturo.invalid/maps/api/staticmap?key=&center=35.6813,139.7663&zoom=10&size=512x512&scale=1"
     "&maptype=roadmap&sensor=false";
 
 std::array<uint8_t, 4> pixel(const Image& image, int x, int y) {
@@ -108,7 +108,7 @@ TEST_F(EmbeddedStaticMapTest, AnswersTheRequestWithAPngOfTheRequestedSize) {
   };
   const Case cases[] = {
       {kTokyo, 512},
-      {"https://maps.nocturo.invalid/maps/api/staticmap?key=&center=35.6813,139.7663&zoom=10&size=300x300&scale=2"
+      {"https://places.nocturo.invalid/maps/api/staticmap?key=&center=35.6813,139.7663&zoom=10&size=300x300&scale=2"
        "&maptype=terrain&sensor=false", 600},
   };
   for (const Case& c : cases) {
@@ -186,7 +186,7 @@ TEST_F(EmbeddedStaticMapTest, UsesTheEarthPictureForOceanAndLand) {
 }
 
 TEST_F(EmbeddedStaticMapTest, RefusesWithTheReasonAsText) {
-  EmbeddedAnswer a = service.answer("https://maps.nocturo.invalid/maps/api/staticmap?key=&&size=512x512&scale=1&maptype=roadmap&sensor=false");
+  EmbeddedAnswer a = service.answer("https://places.nocturo.invalid/maps/api/staticmap?key=&&size=512x512&scale=1&maptype=roadmap&sensor=false");
   EXPECT_EQ(a.status, 400);
   EXPECT_EQ(std::string(a.body.begin(), a.body.end()), "center or markers required");
   EXPECT_EQ(asked, 0);
@@ -194,7 +194,7 @@ TEST_F(EmbeddedStaticMapTest, RefusesWithTheReasonAsText) {
 
 TEST(StaticMapsEndpointTest, KeyedHostOrTheEmbeddedOne) {
   EXPECT_EQ(staticMapsEndpoint("maps.googleapis.com", "k"), "https://maps.googleapis.com/maps/api/staticmap");
-  EXPECT_EQ(staticMapsEndpoint("maps.googleapis.com", ""), "https://maps.nocturo.invalid/maps/api/staticmap");
+  EXPECT_EQ(staticMapsEndpoint("maps.googleapis.com", ""), "https://places.nocturo.invalid/maps/api/staticmap");
 }
 
 }  // namespace

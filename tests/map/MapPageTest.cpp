@@ -35,7 +35,7 @@ class MapPageTest : public testing::EngineFixture {
     backend_.clock.set(DateTime::utc(2025, 6, 21, 3));
     sky = composeSkyScene(engine(), "file://" + testing::shippedDataDir() + "/");
     page = composeMapPage(engine(), {sky.scripts, nullptr, sky.main->earth, sky.moonLocation->moon_main, sky.moonLocation->sun_main},
-                          {"https://maps.nocturo.invalid/maps/api/staticmap", "", true});
+                          {"https://places.nocturo.invalid/maps/api/staticmap", "", true});
     frames(1);
   }
   _Map& map() { return *page.map; }
@@ -226,7 +226,7 @@ TEST_F(MapPageTest, AnUnknownModeFreezesNeedleAndCamera) {
 
 TEST_F(MapPageTest, WithoutACompassThePageSaysSo) {
   recreateEngine({});
-  MapPage bare = composeMapPage(engine(), {}, {"https://maps.nocturo.invalid/maps/api/staticmap", "", false});
+  MapPage bare = composeMapPage(engine(), {}, {"https://places.nocturo.invalid/maps/api/staticmap", "", false});
   frames(1);
   EXPECT_TRUE(bare.compassNote->activeSelf());
   EXPECT_NE(bare.compassNote->getComponent<TextLabel>()->text.find("No compass"), std::string::npos);
