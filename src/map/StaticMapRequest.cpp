@@ -38,9 +38,15 @@ bool parseFloat(std::string_view text, float& value) {
 
 Result<bool> readCenter(const std::string& text, StaticMapRequest& r) {
   // Commas may come percent-encoded.
-  std::string plain = text;
-  for (size_t at; (at = plain.find("%2C")) != std::string::npos || (at = plain.find("%2c")) != std::string::npos;)
-    plain.replace(at, 3, ",");
+  std::string plain;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 3, "%2C") == 0 || text.compare(i, 3, "%2c") == 0) {
+      plain += ',';
+      i += 2;
+    } else {
+      plain += text[i];
+    }
+  }
   const auto comma = plain.find(',');
   if (comma == std::string::npos || !parseFloat(std::string_view(plain).substr(0, comma), r.lat) ||
       !parseFloat(std::string_view(plain).substr(comma + 1), r.lon))
