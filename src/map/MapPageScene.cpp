@@ -121,8 +121,9 @@ MapPage composeMapPage(Engine& engine, const MapPageLinks& links, const MapPageC
   Scene& scene = engine.scene();
   MapPage page;
   SceneObject* scripts = links.scripts ? links.scripts : &scene.create("Scripts");
-  page.map = &scripts->addComponent<_Map>();
-  page.mapObjects = &scene.create("MapObjects");
+  page.map = scripts->getComponent<_Map>();
+  if (!page.map) page.map = &scripts->addComponent<_Map>();
+  page.mapObjects = links.mapObjects ? links.mapObjects : &scene.create("MapObjects");
   composeGlobe(scene, links, page, *page.map);
   composeMapView(scene, page, *page.map);
 

@@ -13,7 +13,8 @@ class _googleMap;
 
 // What the map page is built into: objects the rest of the scene already has.
 struct MapPageLinks {
-  SceneObject* scripts = nullptr;   // "Scripts": receives _Map
+  SceneObject* scripts = nullptr;   // "Scripts": its _Map is used, or one is added
+  SceneObject* mapObjects = nullptr;  // UI_script.MapObjects; made when null
   SceneObject* mapPanel = nullptr;  // UI_script.map_ui: the page's panel (a RectTransform)
   SceneObject* earth = nullptr;     // the globe (Main.earth, UI_script.earth); made when null
   SceneObject* moon = nullptr;      // the bodies placed by _getMoonLocation

@@ -34,7 +34,7 @@ class MapPageTest : public testing::EngineFixture {
   MapPageTest() {
     backend_.clock.set(DateTime::utc(2025, 6, 21, 3));
     sky = composeSkyScene(engine(), "file://" + testing::shippedDataDir() + "/");
-    page = composeMapPage(engine(), {sky.scripts, nullptr, sky.main->earth, sky.moonLocation->moon_main, sky.moonLocation->sun_main},
+    page = composeMapPage(engine(), {sky.scripts, nullptr, nullptr, sky.main->earth, sky.moonLocation->moon_main, sky.moonLocation->sun_main},
                           {"https://places.nocturo.invalid/maps/api/staticmap", "", true});
     frames(1);
   }

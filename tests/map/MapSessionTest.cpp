@@ -40,7 +40,7 @@ class MapSessionTest : public testing::EngineFixture {
     backend_.clock.set(DateTime::utc(2025, 6, 21, 3));
     sky = composeSkyScene(engine(), "file://" + testing::shippedDataDir() + "/");
     SceneObject& canvas = scene().create("MainCanvas");
-    page = composeMapPage(engine(), {sky.scripts, nullptr, sky.main->earth, sky.moonLocation->moon_main, sky.moonLocation->sun_main},
+    page = composeMapPage(engine(), {sky.scripts, nullptr, nullptr, sky.main->earth, sky.moonLocation->moon_main, sky.moonLocation->sun_main},
                           {server.baseUrl() + "maps/api/staticmap", "", true});
     share = composeShare(engine(), &canvas, "");
     list = composeSampleList(engine(), &canvas, SampleList::Simple);
