@@ -126,10 +126,6 @@ int TestHttpsServer::hits(const std::string& path) const {
   return it == impl_->hits.end() ? 0 : it->second;
 }
 
-}  // namespace nocturo::testing
-
-namespace nocturo::testing {
-
 std::vector<std::string> TestHttpsServer::targets(const std::string& path) const {
   std::lock_guard lock(impl_->mutex);
   auto it = impl_->targets.find(path);

@@ -48,7 +48,7 @@ class TestHttpsServer {
   // A second certificate that does not verify this server.
   static const std::string& otherCaFile();
   int hits(const std::string& path) const;
-  // The request targets (path and query, as sent) received for a path, in order.
+  // The request targets ("/path?query", as sent) that reached the path, oldest first.
   std::vector<std::string> targets(const std::string& path) const;
 
  private:
