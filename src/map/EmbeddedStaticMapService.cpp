@@ -55,8 +55,6 @@ EmbeddedAnswer EmbeddedStaticMapService::answer(const std::string& url) {
   return a;
 }
 
-std::string staticMapsEndpoint(const std::string& mapsHost, const std::string& apiKey) {
-  return "https://" + (apiKey.empty() ? std::string(kEmbeddedMapsHost) : mapsHost) + "/maps/api/staticmap";
-}
+std::string staticMapsEndpoint(const std::string& mapsHost) { return "https://" + mapsHost + "/maps/api/staticmap"; }
 
 }  // namespace nocturo

@@ -8,11 +8,6 @@
 
 namespace nocturo {
 
-// Host of the Maps requests that never leave the process (the embedded place service's): its
-// in-process responder hands the static-map path to this service. ".invalid" is reserved
-// (RFC 2606) and can never resolve.
-inline constexpr const char* kEmbeddedMapsHost = "places.nocturo.invalid";
-
 // An HTTP-like answer made in process.
 struct EmbeddedAnswer {
   int status = 200;
@@ -40,8 +35,8 @@ class EmbeddedStaticMapService {
   std::unique_ptr<Image> picture_;
 };
 
-// "https://" + maps host + "/maps/api/staticmap": the configured host with a key, the embedded
-// service's without.
-std::string staticMapsEndpoint(const std::string& mapsHost, const std::string& apiKey);
+// "https://" + maps host + "/maps/api/staticmap". Without a key the installation's maps host is
+// the reserved one that serveEmbeddedMaps answers in process.
+std::string staticMapsEndpoint(const std::string& mapsHost);
 
 }  // namespace nocturo

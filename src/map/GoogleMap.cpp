@@ -47,7 +47,7 @@ std::string GoogleMap::requestUrl() const {
 
 FrameTask GoogleMap::_Refresh() {
   const StaticMapOptions options{autoLocateCenter, zoom, mapType, size, doubleResolution};
-  co_await fetchStaticMapImage(engine(), requestUrl(), requestedPixels(options), isMap,
+  co_await fetchStaticMapImage(engine(), requestUrl(), requestedPixels(options), api_key, isMap,
                                [this](std::shared_ptr<const Image> image) {
                                  auto* renderer = gameObject().getComponent<MeshRenderer>();
                                  if (renderer && renderer->material) renderer->material->setTexture("_MainTex", std::move(image));

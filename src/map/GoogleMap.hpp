@@ -29,7 +29,7 @@ class GoogleMap : public Component {
   SceneObject* needle = nullptr;
   float head0 = 0;
   std::string google_mapAPI_path;
-  StaticMapKey api_key;
+  _APIkey api_key;
   std::string qs;
   std::string past_loc;
   bool isMap = false;

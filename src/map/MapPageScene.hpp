@@ -22,7 +22,7 @@ struct MapPageLinks {
 };
 
 struct MapPageConfig {
-  std::string staticMapsEndpoint;  // staticMapsEndpoint(maps host, key)
+  std::string staticMapsEndpoint;  // staticMapsEndpoint(installation's maps host)
   std::string apiKey;
   // The window back end has no compass: the page then says that the heading stays put.
   bool compassAvailable = true;

@@ -4,6 +4,7 @@
 
 #include "app/SettingsKeys.hpp"
 #include "map/StaticMapQuery.hpp"
+#include "placeservices/_APIkey.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Format.hpp"
 #include "platform/Image.hpp"
@@ -23,20 +24,20 @@ std::string turnMapBearings(Engine& engine, SceneObject* map_moon, SceneObject* 
   return placeText(lat, lon);
 }
 
-FrameTask fetchStaticMapImage(Engine& engine, std::string url, int32_t maxPixels, bool& isMap,
+FrameTask fetchStaticMapImage(Engine& engine, std::string url, int32_t maxPixels, const _APIkey& key, bool& isMap,
                               std::function<void(std::shared_ptr<const Image>)> show) {
   // The URL carries the web-API key: it is never logged.
   std::unique_ptr<WebRequest> request = engine.web().get(url);
   co_await *request;
   if (!request->error().empty()) {
-    Log::line("GetMapError@Geo:" + request->error());
+    Log::line(key.redact("GetMapError@Geo:" + request->error()));
     isMap = false;
     co_return;
   }
   Result<Image> image = request->image(maxPixels, maxPixels);
   if (!image) {
     // A body that is no picture (an error page, a cut-off or oversized PNG) is a failed fetch.
-    Log::line("GetMapError@Geo:" + image.error());
+    Log::line(key.redact("GetMapError@Geo:" + image.error()));
     isMap = false;
     co_return;
   }

@@ -10,6 +10,7 @@ namespace nocturo {
 
 class Engine;
 class SceneObject;
+class _APIkey;
 struct Image;
 
 // The steps the two static-map components share.
@@ -20,8 +21,8 @@ std::string turnMapBearings(Engine& engine, SceneObject* map_moon, SceneObject* 
 
 // Fetches url and hands the decoded picture to show. Success needs both a clean transfer and
 // a picture of at most maxPixels × maxPixels; anything else logs "GetMapError@Geo:" with the
-// reason, leaves the picture shown before, and sets isMap false.
-FrameTask fetchStaticMapImage(Engine& engine, std::string url, int32_t maxPixels, bool& isMap,
+// reason (with the key blanked out), leaves the picture shown before, and sets isMap false.
+FrameTask fetchStaticMapImage(Engine& engine, std::string url, int32_t maxPixels, const _APIkey& key, bool& isMap,
                               std::function<void(std::shared_ptr<const Image>)> show);
 
 // The start and compass toggle the two share: the needle's z angle eased back to 0 over a

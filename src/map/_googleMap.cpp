@@ -42,7 +42,7 @@ std::string _googleMap::requestUrl() const {
 
 FrameTask _googleMap::_Refresh() {
   const StaticMapOptions options{autoLocateCenter, zoom, mapType, size, doubleResolution};
-  co_await fetchStaticMapImage(engine(), requestUrl(), requestedPixels(options), isMap,
+  co_await fetchStaticMapImage(engine(), requestUrl(), requestedPixels(options), api_key, isMap,
                                [this](std::shared_ptr<const Image> image) {
                                  if (auto* raw = map ? map->getComponent<RawImage>() : nullptr) raw->texture = std::move(image);
                                });

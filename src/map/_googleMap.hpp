@@ -3,17 +3,13 @@
 #include <string>
 
 #include "map/MapType.hpp"
+#include "placeservices/_APIkey.hpp"
 #include "platform/Component.hpp"
 #include "platform/FrameTask.hpp"
 
 namespace nocturo {
 
 class SceneObject;
-
-// Holder of the web-API key the static map sends; filled from the installation settings.
-struct StaticMapKey {
-  std::string key;
-};
 
 // A static map of the current place in the map page's UI, with the moon's and the sun's
 // bearings turned over it and a compass needle.
@@ -34,7 +30,7 @@ class _googleMap : public Component {
   SceneObject* needle = nullptr;
   float head0 = 0;
   std::string google_mapAPI_path;  // "https://" + maps host + "/maps/api/staticmap"
-  StaticMapKey api_key;
+  _APIkey api_key;  // made with the component; its key is the installation's web-API key
   std::string qs;
   std::string past_loc;
   bool isMap = false;

@@ -192,9 +192,8 @@ TEST_F(EmbeddedStaticMapTest, RefusesWithTheReasonAsText) {
   EXPECT_EQ(asked, 0);
 }
 
-TEST(StaticMapsEndpointTest, KeyedHostOrTheEmbeddedOne) {
-  EXPECT_EQ(staticMapsEndpoint("maps.googleapis.com", "k"), "https://maps.googleapis.com/maps/api/staticmap");
-  EXPECT_EQ(staticMapsEndpoint("maps.googleapis.com", ""), "https://places.nocturo.invalid/maps/api/staticmap");
+TEST(StaticMapsEndpointTest, IsThePathOnTheMapsHost) {
+  EXPECT_EQ(staticMapsEndpoint("maps.googleapis.com"), "https://maps.googleapis.com/maps/api/staticmap");
 }
 
 }  // namespace

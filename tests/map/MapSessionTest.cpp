@@ -10,7 +10,7 @@
 #include "listview/Cell.hpp"
 #include "listview/RecyclableItemsScrollContent.hpp"
 #include "listview/SampleListScene.hpp"
-#include "map/EmbeddedStaticMapService.hpp"
+#include "map/EmbeddedMapsHost.hpp"
 #include "map/MapPageScene.hpp"
 #include "map/_Map.hpp"
 #include "map/_googleMap.hpp"
@@ -21,34 +21,30 @@
 #include "share/_Share.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/ShippedData.hpp"
-#include "support/TestHttpsServer.hpp"
 #include "ui/UI_script.hpp"
 
 namespace nocturo {
 namespace {
 
-using testing::TestHttpsServer;
-
 // One headless session over the composed pieces: a place is picked, the map page opens and
-// loads its offline map (the embedded service's picture, served here over the local HTTPS
-// server until the web client answers that host in process), the three modes run on a
-// scripted compass, the screen is shared, and the sample list is scrolled to its end.
+// loads its offline map from the reserved host answered in process (no key, no network), the
+// three modes run on a scripted compass, the screen is shared, and the sample list is
+// scrolled to its end.
 class MapSessionTest : public testing::EngineFixture {
  protected:
   MapSessionTest() {
-    recreateEngine(TestHttpsServer::trustingOptions(5000));
+    serveEmbeddedMaps(engine().web(), "places.nocturo.invalid");
     backend_.clock.set(DateTime::utc(2025, 6, 21, 3));
     sky = composeSkyScene(engine(), "file://" + testing::shippedDataDir() + "/");
     SceneObject& canvas = scene().create("MainCanvas");
     page = composeMapPage(engine(), {sky.scripts, nullptr, nullptr, sky.main->earth, sky.moonLocation->moon_main, sky.moonLocation->sun_main},
-                          {server.baseUrl() + "maps/api/staticmap", "", true});
+                          {"https://places.nocturo.invalid/maps/api/staticmap", "", true});
     share = composeShare(engine(), &canvas, "");
     list = composeSampleList(engine(), &canvas, SampleList::Simple);
     frames(1);
   }
   void press(const std::string& name) { scene().find(name)->getComponent<Button>()->click(); }
 
-  TestHttpsServer server;
   SkyScene sky;
   MapPage page;
   ShareScene share;
@@ -74,15 +70,10 @@ TEST_F(MapSessionTest, PickMapModesShareAndScroll) {
   frames(150);
   EXPECT_NEAR(page.earthBase->localEulerAngles().z, 90 - lat, 1e-3);
 
-  // The offline map for exactly the request the page sends.
-  const std::string url = page.staticMap->google_mapAPI_path + "?" + "key=&center=69.6496,18.956&zoom=11&size=512x512&scale=1&maptype=roadmap&sensor=false";
-  EmbeddedStaticMapService service([](const GeoBox&) { return std::vector<Town>{{"Tromsø", 69.6496f, 18.956f, 38'980}}; }, "");
-  EmbeddedAnswer drawn = service.answer(url);
-  ASSERT_EQ(drawn.status, 200);
-  server.route("/maps/api/staticmap", {200, std::string(drawn.body.begin(), drawn.body.end()), "image/png"});
+  // The offline map, drawn in process for the page's request.
   press("RefreshMapButton");
   ASSERT_TRUE(framesUntilWall([&] { return page.staticMap->isMap; }));
-  EXPECT_EQ(server.targets("/maps/api/staticmap").back(), url.substr(url.find("/maps")));
+  EXPECT_EQ(page.staticMap->past_loc, "69.6496,18.956");
   auto texture = page.staticMapImage->getComponent<RawImage>()->texture;
   ASSERT_TRUE(texture);
   EXPECT_EQ(texture->width, 512);
