@@ -51,6 +51,17 @@ Result<std::string> Files::readText(const std::string& path) {
   return text.str();
 }
 
+Result<std::string> Files::readText(const std::string& path, size_t maxBytes) {
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  if (ec) return Error{"cannot open " + path + ": " + ec.message()};
+  if (size > maxBytes)
+    return Error{path + " has " + std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) + " allowed"};
+  auto text = readText(path);
+  if (text && text->size() > maxBytes) return Error{path + " grew past " + std::to_string(maxBytes) + " bytes"};
+  return text;
+}
+
 Result<std::vector<std::string>> Files::readLines(const std::string& path) {
   auto text = readText(path);
   if (!text) return Error{text.error()};

@@ -38,7 +38,7 @@ struct JsonValue {
 };
 
 struct JsonLimits {
-  size_t maxBytes = 8u << 20;
+  size_t maxBytes = 1u << 20;  // the web services answer in a few KB
   size_t maxDepth = 64;
 };
 

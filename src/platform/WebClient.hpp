@@ -59,7 +59,9 @@ class WebClient {
   WebClient& operator=(const WebClient&) = delete;
 
   // Only https:// and file:// URLs are fetched; any other ends at once with an error text.
-  std::unique_ptr<WebRequest> get(const std::string& url);
+  // A body larger than maxBodyBytes (0: the client's limit, WebOptions::maxBodyBytes) ends
+  // the transfer with an error text.
+  std::unique_ptr<WebRequest> get(const std::string& url, size_t maxBodyBytes = 0);
   void pump();
   size_t active() const;
   const WebOptions& options() const { return options_; }

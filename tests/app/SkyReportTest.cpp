@@ -52,7 +52,7 @@ TEST(SkyReport, FromTheShippedDataWithoutNetwork) {
   EXPECT_NEAR(std::fmod(j["moon"]["ra_h"].get<double>(), 24.0), 0.704830, 10.0 / 54000);
   EXPECT_NEAR(j["moon"]["dec_deg"].get<double>(), 6.879611, 10.0 / 3600);
   EXPECT_EQ(j["sun"]["start_txt"], "Rise");
-  EXPECT_EQ(j["sun"]["startDate_txt"], "10/7\n05:43");
+  EXPECT_EQ(j["sun"]["startDate_txt"], "10/7\n05:44");
   EXPECT_EQ(j["sun"]["up"], true);
   EXPECT_TRUE(Files::exists(dir.file("loc_2025_local.csv")));
 }

@@ -142,7 +142,8 @@ TEST_F(GetMoonLocationTest, RecomputationFillsBarsSettingsAndScene) {
   EXPECT_TRUE(m().isSunRise);
   EXPECT_FALSE(m().isMoonRise);
   EXPECT_EQ(sky.sunBar->start_txt->text, "Rise");
-  EXPECT_EQ(sky.sunBar->startDate_txt->text, "10/7\n05:43");
+  // The sample on the whole minute before the true rise at 20:44:39 UTC.
+  EXPECT_EQ(sky.sunBar->startDate_txt->text, "10/7\n05:44");
   EXPECT_EQ(sky.sunBar->endDate_txt->text, "10/7\n17:13");
   EXPECT_EQ(sky.moonBar->start_txt->text, "Set");
   EXPECT_EQ(sky.nextFullLabel->text, "10/7");
@@ -189,16 +190,22 @@ TEST_F(GetMoonLocationTest, ASearchIntoTheNextYearUsesThatYearsFile) {
   EXPECT_NEAR((c.sunAfter - DateTime::utc(2026, 1, 1, 7, 33, 27)).totalSeconds(), 0, 70);
 }
 
-TEST_F(GetMoonLocationTest, AYearThatCannotBeHadCountsAsNoData) {
+// The next year's file cannot be had, but the target year's file reaches a few days past
+// 31 December: the search reads the next morning off it, and the quiet load's failure shows
+// nothing (it used to count as "no crossing" and show a false polar day).
+TEST_F(GetMoonLocationTest, AYearThatCannotBeHadLeavesNoFalsePolarState) {
   server.body("/datafile/loc_2026.csv", "gone", 404);
   ASSERT_TRUE(load(DateTime::utc(2025, 12, 31, 23, 30)));
   recompute(DateTime::utc(2025, 12, 31, 23, 30), 35.681297f, 139.76625f);
   ASSERT_TRUE(m().lastCrossings);
   const Crossings& c = *m().lastCrossings;
   EXPECT_NEAR((c.sunBefore - DateTime::utc(2025, 12, 31, 21, 55, 19)).totalSeconds(), 0, 70);
-  EXPECT_EQ(c.sunAfter, DateTime::utc(2025, 12, 31, 23, 30));  // nothing seen past midnight
-  EXPECT_EQ(sky.sunBar->start_txt->text, "Polar\nday");
-  EXPECT_EQ(sky.ui->toastText(), "2026");
+  EXPECT_NEAR((c.sunAfter - DateTime::utc(2026, 1, 1, 7, 33, 27)).totalSeconds(), 0, 70);
+  EXPECT_FALSE(c.unknown.any());
+  EXPECT_EQ(m().coefficients(2026), nullptr);
+  EXPECT_EQ(sky.sunBar->start_txt->text, "Rise");
+  EXPECT_EQ(sky.sunBar->endDate_txt->text, "1/1\n07:34");
+  EXPECT_FALSE(sky.toast->activeSelf());
 }
 
 TEST_F(GetMoonLocationTest, ADateInAnotherYearLoadsThatYearThenRecomputes) {

@@ -31,7 +31,7 @@ TEST(RiseSetSearch, EachDirectionEndsAtTheLaterCrossing) {
   EXPECT_NEAR((c.moonAfter - base).totalMinutes(), 100, 0.01);
   EXPECT_EQ(c.sunBefore, target);  // not found: keeps the target moment
   EXPECT_EQ(c.moonBefore, target);
-  EXPECT_NEAR((seen.back() - base).totalHours(), -23.999805, 1e-6);
+  EXPECT_EQ(seen.back(), base.addTicks(-24 * TimeSpan::ticksPerHour));  // the 1441st sample, on the whole minute
 }
 
 TEST(RiseSetSearch, AnElevationOfExactlyZeroNeverCrosses) {

@@ -28,7 +28,7 @@ TEST(YearFile, IntervalsCoverTheWholeYearWithItsTTOffset) {
 TEST(YearFile, TheShippedFileIsReproducedByteForByte) {
   auto shipped = Files::readText(nocturo::testing::shippedFile(2031));
   ASSERT_TRUE(shipped) << shipped.error();
-  EXPECT_TRUE(generateYearFile(2031) == *shipped);
+  EXPECT_TRUE(*generateYearFile(2031) == *shipped);
 }
 
 TEST(YearFile, EveryShippedYearParses) {
@@ -79,12 +79,12 @@ TEST(ApparentPlace, MatchesAnIndependentEphemeris) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.year << "-" << c.month << "-" << c.day);
     const double dayFraction = (c.hour + c.minute / 60.0) / 24.0;
-    const double ttOffsetDays = ttMinusUtc(c.year, c.month, c.day, dayFraction) / 86400.0;
-    TTDate jan1 = ephemerisDayToTT(c.year, 1.0);
+    const double ttOffsetDays = ttMinusUtc(c.year, c.month, c.day, dayFraction).value() / 86400.0;
+    TTDate jan1 = ephemerisDayToTT(c.year, 1.0).value();
     const int dayOfYear = DateTime::utc(c.year, c.month, c.day).dayOfYear();
     TTDate tt{jan1.date1, jan1.date2 + (dayOfYear - 1) + dayFraction + ttOffsetDays};
-    ApparentPlace sun = apparentPlace(Body::Sun, tt);
-    ApparentPlace moon = apparentPlace(Body::Moon, tt);
+    ApparentPlace sun = apparentPlace(Body::Sun, tt).value();
+    ApparentPlace moon = apparentPlace(Body::Moon, tt).value();
     EXPECT_LT(arcsecondsBetween(sun.raHours, sun.decDegrees, c.sunRa, c.sunDec), 2.0);
     EXPECT_LT(arcsecondsBetween(moon.raHours, moon.decDegrees, c.moonRa, c.moonDec), 10.0);
   }
