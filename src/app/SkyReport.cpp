@@ -118,8 +118,8 @@ SkyReportData runSkyReport(const SkyRequest& request) {
   HeadlessBackend headless(request.at);
   Files files(request.dataDir);
   files.ensureDataDirectory();
-  auto settings = StoredSettings::open(Files::join(request.dataDir, "settings.db"));
-  Engine engine(headless.backend(), settings ? std::move(*settings) : nullptr, files, request.web);
+  auto settings = StoredSettings::openOrRecover(Files::join(request.dataDir, "settings.db"), SystemClock().utcNow());
+  Engine engine(headless.backend(), std::move(settings), files, request.web);
   engine.settings().setFloat(keys::zisa_sec, request.zisaSec);
 
   SkyScene scene = composeSkyScene(engine, request.baseUrl);

@@ -12,6 +12,8 @@ class Files {
  public:
   // $XDG_DATA_HOME/nocturo, else ~/.local/share/nocturo, unless an override is given.
   static std::string defaultDataDirectory();
+  // $XDG_STATE_HOME/nocturo, else ~/.local/state/nocturo: where the debug log goes.
+  static std::string defaultStateDirectory();
 
   explicit Files(std::string dataDirectory);
 
