@@ -13,42 +13,13 @@
 #include "support/Printers.hpp"
 #include "support/ShippedData.hpp"
 #include "support/TestHttpsServer.hpp"
+#include "MoonLocationFixture.hpp"
 #include "ui/UI_script.hpp"
 
 namespace nocturo {
 namespace {
 
 using testing::TestHttpsServer;
-
-class GetMoonLocationTest : public testing::EngineFixture {
- protected:
-  GetMoonLocationTest() {
-    recreateEngine(TestHttpsServer::trustingOptions(5000));
-    for (int year : {2025, 2026, 2027}) {
-      auto text = Files::readText(testing::shippedFile(year));
-      if (text) server.body("/datafile/loc_" + std::to_string(year) + ".csv", *text);
-    }
-    sky = composeSkyScene(engine(), server.baseUrl());
-    frames(1);
-  }
-  bool load(const DateTime& t) {
-    TaskHandle h = m().startTask(m().getFile(t));
-    return framesUntilWall([&] { return h.done(); });
-  }
-  // Recomputes and waits for any year it had to load.
-  void recompute(const DateTime& t, float lat, float lon) {
-    m().lastCrossings.reset();
-    sky.main->c_lat = lat;
-    sky.main->c_lon = lon;
-    sky.main->pointTimePosition(t);
-    framesUntilWall([&] { return m().lastCrossings.has_value() || engine().tasks().running() == 0; });
-  }
-  _getMoonLocation& m() { return *sky.moonLocation; }
-  std::string cachePath(int year) { return Files::join(dataDir_.path(), coefficientCacheName(year)); }
-
-  TestHttpsServer server;
-  SkyScene sky;
-};
 
 TEST_F(GetMoonLocationTest, DownloadsCachesAndReadsTheYear) {
   testing::LogCapture log;
@@ -126,6 +97,21 @@ TEST_F(GetMoonLocationTest, ABadCacheFileIsReplacedOncePerRun) {
   EXPECT_TRUE(log.contains("cannot use"));
   EXPECT_EQ(server.hits("/datafile/loc_2025.csv"), 1);
   EXPECT_EQ(*Files::readText(cachePath(2025)), *Files::readText(testing::shippedFile(2025)));
+  // A second load in the same run reads the replaced file and asks the server nothing.
+  ASSERT_TRUE(load(DateTime::utc(2025, 10, 8)));
+  EXPECT_TRUE(m().isFileReady);
+  EXPECT_EQ(server.hits("/datafile/loc_2025.csv"), 1);
+  // Should the cache go bad again in this run, it is not fetched a second time: the year
+  // stays unusable until the next run, which fetches it once more.
+  ASSERT_TRUE(Files::writeText(cachePath(2025), "A_sun,99,1\n"));
+  ASSERT_TRUE(load(DateTime::utc(2025, 10, 9)));
+  EXPECT_FALSE(m().isFileReady);
+  EXPECT_EQ(server.hits("/datafile/loc_2025.csv"), 1);
+  EXPECT_EQ(sky.ui->toastText(), "2025");
+  newRun();
+  ASSERT_TRUE(load(DateTime::utc(2025, 10, 9)));
+  EXPECT_TRUE(m().isFileReady);
+  EXPECT_EQ(server.hits("/datafile/loc_2025.csv"), 2);
 }
 
 TEST_F(GetMoonLocationTest, RecomputationFillsBarsSettingsAndScene) {
