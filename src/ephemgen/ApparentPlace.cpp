@@ -67,7 +67,10 @@ Result<TTDate> ephemerisDayToTT(int year, double day) {
 Result<double> ttMinusUtc(int year, int month, int day, double fractionOfDay) {
   double deltaAT = 0;
   const int status = eraDat(year, month, day, fractionOfDay, &deltaAT);
-  if (status < 0)
+  // Status +1 is "dubious" both past ERFA's release and before UTC began: only the first
+  // still gives a value.
+  constexpr int kFirstUtcYear = 1960;
+  if (status < 0 || (status == 1 && year < kFirstUtcYear))
     return Error{"eraDat: no TAI-UTC for " + std::to_string(year) + "-" + std::to_string(month) + "-" +
                  std::to_string(day) + " (status " + std::to_string(status) + ")"};
   return deltaAT + 32.184;

@@ -33,7 +33,8 @@ Result<TTDate> ephemerisDayToTT(int year, double day);
 // TT − UTC in seconds at a UTC calendar moment: ERFA's leap seconds plus 32.184 s. An error
 // for a date before UTC began (1960) or not on the calendar. ERFA calls a year more than five
 // years past its own release "dubious" (a leap second may have been announced since): that
-// still gives the last known value, which is also what the app assumes (kTTMinusUTCSeconds).
+// still gives the last known value, which is also what the app assumes (kTTMinusUTCSeconds,
+// to which this is compared in the tests).
 Result<double> ttMinusUtc(int year, int month, int day, double fractionOfDay);
 
 }  // namespace nocturo::ephemgen
