@@ -47,6 +47,8 @@ class WebRequest {
   const std::vector<uint8_t>& bytes() const;
   std::string text() const;
   Result<Image> image() const;
+  // Decoded only when the header says it is at most maxWidth × maxHeight.
+  Result<Image> image(int maxWidth, int maxHeight) const;
   // co_await *request in a frame task: resumes on the first later frame on which it is done.
   WaitUntil operator co_await() const {
     return WaitUntil{[this] { return done(); }};
@@ -69,7 +71,9 @@ class WebClient {
   WebClient& operator=(const WebClient&) = delete;
 
   // Only https:// and file:// URLs are fetched; any other ends at once with an error text.
-  std::unique_ptr<WebRequest> get(const std::string& url);
+  // A body larger than maxBodyBytes (0: the client's limit, WebOptions::maxBodyBytes) ends
+  // the transfer with an error text.
+  std::unique_ptr<WebRequest> get(const std::string& url, size_t maxBodyBytes = 0);
   // From now on https://<host>/… is answered by the responder, the way file:// is read from
   // disk: in the same frame, with no network. Host names compare without regard to case.
   void serveInProcess(const std::string& host, InProcessResponder responder);

@@ -5,7 +5,8 @@
 
 namespace nocturo {
 
-// A status line a control can write: sets the text of the label on its own object.
+// A label that controls relabel: setText puts a message on the text label of its own scene
+// object. No component calls it; scene controls do.
 class _State : public Component {
  public:
   void setText(const std::string& msg);
