@@ -5,10 +5,14 @@
 //   CameraRig          LookAt (aimed by the pages) / BgCamera (Main.bg_cam)
 //   Target             aim point on the location and map pages
 //   Horizon            Moon (/MoonRotate), Sun ("Sun", LookAt)
-//   HakumeiLight, EarthBase/Earth, MapObjects (MapMarkers: bearings with rise/set marks)
-//   Canvas             PhasePage (phase bar, next full/new moon, sun and moon bars),
+//   HakumeiLight
+//   EarthBase          the map page's globe carrier / Earth (Atmo) / Atmosphere
+//   MapObjects         MapMarkers (bearings with rise/set marks), the map camera, needle and
+//                      markers under the bodies (composeMapPage)
+//   Canvas             PhasePage (phase bar, next full/new moon, sun and moon bars, share),
 //                      LocationPage (search, GPS, favourite and GPS entries, CityList),
-//                      MapPage, CommonBar (places, favourite, city name, date viewer, "now"),
+//                      MapPage (mode buttons, static map: composeMapPage),
+//                      CommonBar (places, favourite, city name, date viewer, "now"),
 //                      PageMarkers, InfoPanel
 //   Indicators         a canvas over it: Toast (ToastText, Progress), Loading
 //
@@ -21,9 +25,12 @@
 #include "app/PlaceServices.hpp"
 #include "app/SceneComposition.hpp"
 #include "ephemeris/_getMoonLocation.hpp"
+#include "map/EmbeddedStaticMapService.hpp"
+#include "map/MapPageScene.hpp"
 #include "map/_Map.hpp"
 #include "placeservices/_getUsrLocation.hpp"
 #include "platform/Engine.hpp"
+#include "share/ShareScene.hpp"
 #include "ui/DateViewer.hpp"
 #include "ui/UI_script.hpp"
 #include "ui/_LocationUI_Main.hpp"
@@ -117,7 +124,12 @@ AppScene composeScene(Engine& engine, const SceneConfig& config) {
   s.map = &s.scripts->addComponent<_Map>();
   composeOverlay(parts, s);
   composeLocationPage(parts, s);
-  composeMapPage(parts, s);
+  const MapPage map = composeMapPage(engine, {s.scripts, s.mapObjects, s.mapPage, s.earth, s.moon, s.sun},
+                                     {staticMapsEndpoint(installation.mapsHost), installation.apiKey,
+                                      config.compassAvailable});
+  // The carrier rests where the globe's top is the observer, until a place turns it.
+  map.earthBase->localPosition = {0, -63, 0};
+  composeShare(engine, s.phasePage, installation.storeUrl);
   registerTemplates(engine.scene(), config);
   configurePages(*s.ui, config, s);
   configurePlaces(s);

@@ -77,11 +77,4 @@ void composeLocationPage(SceneParts& parts, AppScene& s) {
   parts.button("ExitButton", page, Layout::at({1, 0}, {-kSide, 100}, {160, 80}), "Exit", [ui] { ui->exit(); });
 }
 
-void composeMapPage(SceneParts& parts, AppScene& s) {
-  SceneObject* page = s.mapPage;
-  parts.label("PlaceName", page, Layout::rowFromTop(280, 70, kSide), "", 44).gameObject().setTag("addressText");
-  parts.label("Hint", page, Layout::at({0.5f, 0}, {0, 200}, {900, 60}),
-              "The moon and the sun seen from above", 32);
-}
-
 }  // namespace nocturo

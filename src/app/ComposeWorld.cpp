@@ -3,13 +3,15 @@
 #include "ephemeris/_getMoonLocation.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Render.hpp"
+#include "scene/Atmo.hpp"
 #include "scene/LookAt.hpp"
 #include "ui/UI_script.hpp"
 
 namespace nocturo {
 namespace {
 
-// Scene units are 100,000 km around the observer; the globe is a model of its own size.
+// Scene units are 100,000 km around the observer; the globe is a model of its own size, a
+// unit sphere scaled to its radius.
 constexpr float kGlobeRadius = 63;       // its top is the observer, at the origin
 constexpr float kMoonDiameter = 0.6f;    // enlarged about 17 times, so its phase reads
 constexpr float kSunDiameter = 100;      // at 1496 units: about the size of the moon
@@ -20,6 +22,18 @@ MeshRenderer& mesh(SceneObject& o, std::shared_ptr<Material> material, const cha
   r.material = std::move(material);
   r.mesh = shape;
   return r;
+}
+
+// The globe's ground and, a little above it, the shell of its atmosphere, both lit by the
+// scattering parameters of the sun's direction.
+void composeAtmosphere(SceneParts& parts, SceneObject& earth) {
+  auto ground = std::make_shared<Material>("earth");
+  mesh(earth, ground);
+  SceneObject& shell = parts.object("Atmosphere", &earth);
+  shell.localScale = {Atmo::m_outerScaleFactor, Atmo::m_outerScaleFactor, Atmo::m_outerScaleFactor};
+  auto& atmo = earth.addComponent<Atmo>();
+  atmo.m_groundMaterial = ground;
+  atmo.m_skyMaterial = mesh(shell, std::make_shared<Material>("atmosphere")).material;
 }
 
 void composeCameras(SceneParts& parts, AppScene& s, Main& main) {
@@ -67,10 +81,10 @@ void composeWorld(SceneParts& parts, Engine& engine, const SceneConfig&, AppScen
   composeCameras(parts, s, main);
   composeBodies(parts, *s.moonLocation, s, main.moon_mat);
   main.HakumeiLight = &parts.object("HakumeiLight").addComponent<Light>();
-  SceneObject& base = parts.object("EarthBase", nullptr, {0, -kGlobeRadius, 0});
-  s.earth = main.earth = &parts.object("Earth", &base);
-  s.earth->localScale = {2 * kGlobeRadius, 2 * kGlobeRadius, 2 * kGlobeRadius};
-  mesh(*s.earth, std::make_shared<Material>("earth"));
+  // Below the observer until the map page puts it on its carrier.
+  s.earth = main.earth = &parts.object("Earth", nullptr, {0, -kGlobeRadius, 0});
+  s.earth->localScale = {kGlobeRadius, kGlobeRadius, kGlobeRadius};
+  composeAtmosphere(parts, *s.earth);
   composeMapObjects(parts, *s.moonLocation, s);
 
   // The rig and the sun look at the observer on the location and map pages.

@@ -18,7 +18,6 @@ void composeCanvases(SceneParts& parts, const SceneConfig& config, AppScene& s);
 // city name and the date viewer, the page markers and the info panel.
 void composeOverlay(SceneParts& parts, AppScene& s);
 void composeLocationPage(SceneParts& parts, AppScene& s);
-void composeMapPage(SceneParts& parts, AppScene& s);
 void composePhasePage(SceneParts& parts, AppScene& s);
 // "Prefabs/cityname", "Prefabs/no_city", "Prefabs/picker" and the wheel's item.
 void registerTemplates(Scene& scene, const SceneConfig& config);

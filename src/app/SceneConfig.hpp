@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "ephemeris/TimeScale.hpp"
 #include "platform/Color.hpp"
 #include "platform/InstallationSettings.hpp"
 #include "platform/Vector.hpp"
@@ -36,8 +37,8 @@ struct SceneConfig {
 
   // --- _getMoonLocation ---
   // The shipped files are made on true TT: TT − UTC has been 37 leap seconds + 32.184 s
-  // since 2017, so the scene sets this rather than the component's historical 68 s.
-  float dT = 69.184f;
+  // since 2017.
+  float dT = kTTMinusUTCSeconds;
   // Seconds the moon and sun take to glide to a new place: long enough to read as motion,
   // short enough that a two-hour step feels immediate.
   float moon_tr_time = 2;
@@ -57,6 +58,11 @@ struct SceneConfig {
   // Page markers: dim grey dots for the other pages, warm moonlight for the current one.
   Color normal_color{0.5f, 0.5f, 0.5f, 0.6f};
   Color point_color{1.0f, 0.85f, 0.4f, 1};
+
+  // --- Map page ---
+  // A phone has a compass; a desktop has none, and the map page then says the heading stays
+  // at north instead of offering a needle that never moves.
+  bool compassAvailable = true;
 
   // --- Pickers and wheels ---
   // Items of a wheel (the day and the hour pickers share one template). Labels run through
