@@ -68,7 +68,7 @@ const GlMesh* SceneRenderer::mesh(const std::string& name) {
   auto it = meshes_.find(name);
   if (it != meshes_.end()) return it->second.get();
   std::unique_ptr<GlMesh> made;
-  if (name == "sphere") made = std::make_unique<GlMesh>(makeSphere(96, 48));
+  if (name == "sphere") made = std::make_unique<GlMesh>(makeSphere(64, 32));
   else if (name == "quad") made = std::make_unique<GlMesh>(makeQuad());
   else warnOnce("renderer: no built-in mesh \"" + name + "\"");
   return (meshes_[name] = std::move(made)).get();
@@ -103,8 +103,15 @@ void SceneRenderer::drawCamera(const CameraDraw& camera, float scaleX, float sca
   clearAndSky(camera, frame);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
+  // The built-in meshes wind counter-clockwise seen from outside, and the view keeps the
+  // screen's orientation, so OpenGL's default front face is the outside.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
   for (const MeshDraw& m : camera.meshes)
     if (!lookOf(m.material ? m.material->name() : "").additive) drawMesh(m, frame);
+  // Shells show their far half: the glow rings the limb, and the ground's own scattering
+  // covers the disc.
+  glCullFace(GL_FRONT);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE);
   glDepthMask(GL_FALSE);
@@ -112,6 +119,8 @@ void SceneRenderer::drawCamera(const CameraDraw& camera, float scaleX, float sca
     if (lookOf(m.material ? m.material->name() : "").additive) drawMesh(m, frame);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_SCISSOR_TEST);
 }

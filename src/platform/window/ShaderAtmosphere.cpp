@@ -149,7 +149,6 @@ uniform mat4 uViewProj;
 out vec3 vPrimary;    // Rayleigh in-scattering
 out vec3 vSecondary;  // Mie in-scattering
 out vec3 vToCamera;
-out float vFacing;    // > 0 on the half of the shell that faces the camera
 
 void main() {
   vec3 world = (uModel * vec4(aPosition, 1.0)).xyz;
@@ -189,24 +188,20 @@ void main() {
   vPrimary = front * (v3InvWavelength.xyz * fKrESun);
   vSecondary = front * fKmESun;
   vToCamera = cam - pos;
-  vFacing = dot(dir, normalize(cam - pos));
 }
 )";
 
-// Drawn added onto what is behind it; only the far half of the shell, so the glow rings the
-// planet's limb and the ground's own scattering covers its disc.
+// Drawn added onto what is behind it.
 const char* const kShellFragment = R"(
 in vec3 vPrimary;
 in vec3 vSecondary;
 in vec3 vToCamera;
-in float vFacing;
 out vec4 fragColor;
 uniform float g = -0.995;
 uniform float g2 = 0.990025;
 uniform float fHdrExposure = 0.6;
 uniform float scatter_strength = 1.0;
 void main() {
-  if (vFacing > 0.0) discard;
   float cosTheta = dot(sunDirection(), vToCamera) / length(vToCamera);
   float rayleighPhase = 0.75 * (1.0 + cosTheta * cosTheta);
   float miePhase = 1.5 * ((1.0 - g2) / (2.0 + g2)) * (1.0 + cosTheta * cosTheta) /
