@@ -19,6 +19,7 @@
 #include "platform/DrawList.hpp"
 #include "platform/Image.hpp"
 #include "platform/Render.hpp"
+#include "platform/headless/HeadlessSensors.hpp"
 #include "platform/window/WindowBackend.hpp"
 
 namespace nocturo {
@@ -103,7 +104,8 @@ std::unique_ptr<WindowBackend> openWindow(benchmark::State& state, int width, in
   options.width = width;
   options.height = height;
   options.vsync = false;
-  auto opened = WindowBackend::open(options);
+  static HeadlessSensors sensors;  // the benchmark reads none
+  auto opened = WindowBackend::open(options, sensors);
   if (!opened) {
     state.SkipWithError(opened.error().c_str());
     return nullptr;

@@ -17,17 +17,18 @@ constexpr float kLongestFrame = 0.1f;
 
 }  // namespace
 
-Result<std::unique_ptr<WindowBackend>> WindowBackend::open(const WindowOptions& options) {
+Result<std::unique_ptr<WindowBackend>> WindowBackend::open(const WindowOptions& options, Sensors& sensors) {
   auto window = GlWindow::open(options);
   if (!window) return Error{window.error()};
-  return std::unique_ptr<WindowBackend>(new WindowBackend(std::move(*window), options));
+  return std::unique_ptr<WindowBackend>(new WindowBackend(std::move(*window), options, sensors));
 }
 
-WindowBackend::WindowBackend(std::unique_ptr<GlWindow> window, const WindowOptions& options)
+WindowBackend::WindowBackend(std::unique_ptr<GlWindow> window, const WindowOptions& options, Sensors& sensors)
     : window_(std::move(window)),
       events_(std::make_unique<SdlEventPump>(*window_)),
       renderer_(std::make_unique<GlRenderer>()),
       metrics_(std::make_unique<FontTextMetrics>(renderer_->textFont())),
+      sensors_(sensors),
       capture_(options.dataDirectory) {}
 
 WindowBackend::~WindowBackend() {

@@ -17,9 +17,9 @@
 // - Share (DesktopShare): xdg-email with subject, body and attachment, never waiting on it.
 // - Clock: the system clock; frames last as long as they really took, capped at 0.1 s.
 //
+// - Sensors: whatever the app hands in (on Linux, the desktop's location service).
+//
 // Limitations:
-// - No location service, compass or gyroscope (DesktopSensors): the location service reads
-//   as switched off by the user and headings as 0.
 // - At most four lights per camera; shadows are not drawn.
 // - Text is laid out left to right without shaping: scripts that need joining or reordering
 //   (Arabic, Devanagari) show their letters unjoined; a code point DejaVu Sans lacks shows
@@ -32,7 +32,6 @@
 #include "platform/Backend.hpp"
 #include "platform/Clock.hpp"
 #include "platform/Result.hpp"
-#include "platform/window/DesktopSensors.hpp"
 #include "platform/window/DesktopShare.hpp"
 #include "platform/window/GlWindow.hpp"
 #include "platform/window/WindowCapture.hpp"
@@ -46,8 +45,8 @@ class SdlEventPump;
 class WindowBackend final : public Backend {
  public:
   // Opens the window and its GL context; an error when there is no display, no driver or no
-  // OpenGL 3.3.
-  static Result<std::unique_ptr<WindowBackend>> open(const WindowOptions& options = {});
+  // OpenGL 3.3. The sensors are the app's, and outlive the back end.
+  static Result<std::unique_ptr<WindowBackend>> open(const WindowOptions& options, Sensors& sensors);
   ~WindowBackend() override;
   WindowBackend(const WindowBackend&) = delete;
   WindowBackend& operator=(const WindowBackend&) = delete;
@@ -70,7 +69,7 @@ class WindowBackend final : public Backend {
   WindowCapture& windowCapture() { return capture_; }
 
  private:
-  explicit WindowBackend(std::unique_ptr<GlWindow> window, const WindowOptions& options);
+  WindowBackend(std::unique_ptr<GlWindow> window, const WindowOptions& options, Sensors& sensors);
 
   // The window goes last: everything below holds GL objects of its context.
   std::unique_ptr<GlWindow> window_;
@@ -78,7 +77,7 @@ class WindowBackend final : public Backend {
   std::unique_ptr<GlRenderer> renderer_;
   std::unique_ptr<FontTextMetrics> metrics_;
   SystemClock clock_;
-  DesktopSensors sensors_;
+  Sensors& sensors_;
   WindowCapture capture_;
   DesktopShare share_;
   uint64_t lastFrame_ = 0;

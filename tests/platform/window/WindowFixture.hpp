@@ -6,6 +6,7 @@
 
 #include "platform/DrawList.hpp"
 #include "platform/Image.hpp"
+#include "platform/headless/HeadlessSensors.hpp"
 #include "platform/window/WindowBackend.hpp"
 
 namespace nocturo {
@@ -24,7 +25,7 @@ class WindowFixture : public ::testing::Test {
     options.height = kHeight;
     options.vsync = false;
     options.dataDirectory = ::testing::TempDir();
-    auto opened = WindowBackend::open(options);
+    auto opened = WindowBackend::open(options, sensors);
     if (!opened) GTEST_SKIP() << "no OpenGL context: " << opened.error();
     backend = std::move(*opened);
   }
@@ -53,6 +54,7 @@ class WindowFixture : public ::testing::Test {
     return frame;
   }
 
+  HeadlessSensors sensors;
   std::unique_ptr<WindowBackend> backend;
 };
 
