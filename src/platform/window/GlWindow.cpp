@@ -15,6 +15,9 @@ Result<bool> initVideo() {
   // mouse clicks), or a tap would count twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // The input method draws its own composition and candidates; the app only sees the
+  // committed text.
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     return Error{std::string("cannot start SDL video: ") + SDL_GetError()};
   return true;
