@@ -6,6 +6,7 @@
 #include "app/SkyScene.hpp"
 #include "ephemeris/CoefficientFile.hpp"
 #include "ephemeris/_getMoonLocation.hpp"
+#include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 #include "platform/headless/HeadlessBackend.hpp"
 
@@ -20,11 +21,11 @@ struct LoadedSky {
     Log::setSink(nullptr);
     dir = std::filesystem::temp_directory_path() / "nocturo-bench";
     std::filesystem::create_directories(dir);
-    engine = std::make_unique<Engine>(headless.backend(), nullptr, Files(dir.string()));
+    engine = std::make_unique<Engine>(headless, nullptr, Files(dir.string()));
     sky = composeSkyScene(*engine, "file://" + kData + "/");
     engine->step(1.0f / 60);
     TaskHandle load = sky.moonLocation->startTask(sky.moonLocation->getFile(DateTime::utc(2025, 6, 1)));
-    while (!load.done()) engine->step(1.0f / 60);
+    engine->run({.until = [&] { return load.done(); }});
   }
   HeadlessBackend headless;
   std::filesystem::path dir;

@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <optional>
 
-#include "app/InstallationSettings.hpp"
 #include "app/SkyReport.hpp"
 #include "platform/Clock.hpp"
 #include "platform/Files.hpp"
+#include "platform/InstallationSettings.hpp"
+#include "platform/OpenEngine.hpp"
+#include "platform/headless/HeadlessBackend.hpp"
 
 namespace nocturo {
 namespace {
@@ -90,7 +92,9 @@ int runSkyCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "nocturo sky: %s\n%s", flags.error.c_str(), skyUsage().c_str());
     return 2;
   }
-  SkyReportData report = runSkyReport(flags.request);
+  HeadlessBackend backend(flags.request.at);
+  auto engine = openEngine(backend, flags.request.dataDir, flags.request.web);
+  SkyReportData report = runSkyReport(*engine, flags.request);
   const std::string out = flags.json ? skyReportJson(report) + "\n" : skyReportText(report);
   std::fputs(out.c_str(), stdout);
   if (!flags.request.screenshotPath.empty() && !report.screenshotWritten)

@@ -1,9 +1,7 @@
 #include "app/SkyReport.hpp"
 
-#include <chrono>
 #include <cmath>
 #include <sstream>
-#include <thread>
 
 #include "app/Main.hpp"
 #include "app/SettingsKeys.hpp"
@@ -12,28 +10,14 @@
 #include "ephemeris/SetRiseTime.hpp"
 #include "ephemeris/SkyMath.hpp"
 #include "ephemeris/_getMoonLocation.hpp"
+#include "platform/Engine.hpp"
 #include "platform/Format.hpp"
 #include "platform/Json.hpp"
 #include "platform/UiControls.hpp"
-#include "platform/headless/HeadlessBackend.hpp"
 #include "ui/UI_script.hpp"
 
 namespace nocturo {
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
-
-// Steps frames, a millisecond of wall time apart so that transfers can progress, until done.
-template <typename Pred>
-bool stepUntil(Engine& engine, Pred done, double wallSeconds) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    engine.step(kFrame);
-    std::this_thread::sleep_for(std::chrono::microseconds(500));
-  }
-  return true;
-}
 
 std::string text(const TextLabel* label) { return label ? label->text : ""; }
 
@@ -92,32 +76,27 @@ JsonValue bodyJson(const BodyReport& b) {
 
 }  // namespace
 
-SkyReportData runSkyReport(const SkyRequest& request) {
+SkyReportData runSkyReport(Engine& engine, const SkyRequest& request) {
   SkyReportData report;
   report.request = request;
-  HeadlessBackend headless(request.at);
-  Files files(request.dataDir);
-  files.ensureDataDirectory();
-  auto settings = StoredSettings::open(Files::join(request.dataDir, "settings.db"));
-  Engine engine(headless.backend(), settings ? std::move(*settings) : nullptr, files, request.web);
   engine.settings().setFloat(keys::zisa_sec, request.zisaSec);
 
   SkyScene scene = composeSkyScene(engine, request.baseUrl);
-  engine.step(kFrame);  // every component starts
+  engine.step();  // every component starts
   scene.main->c_lat = request.lat;
   scene.main->c_lon = request.lon;
   TaskHandle load = scene.moonLocation->startTask(scene.moonLocation->getFile(request.at));
-  stepUntil(engine, [&] { return load.done(); }, request.loadTimeoutSeconds);
+  engine.run({.until = [&] { return load.done(); }, .maxWallSeconds = request.loadTimeoutSeconds});
   scene.main->pointTimePosition(request.at);
   // A search that reaches into another year loads that year's file and recomputes; the
   // animations the recomputation starts end before the tasks and tweens are all done.
-  stepUntil(engine, [&] { return engine.tweens().count() == 0 && engine.tasks().running() == 0; },
-            request.loadTimeoutSeconds);
+  engine.run({.until = [&] { return engine.tweens().count() == 0 && engine.tasks().running() == 0; },
+              .maxWallSeconds = request.loadTimeoutSeconds});
 
-  for (int i = 0; i < request.extraFrames; ++i) engine.step(kFrame);
+  engine.run({.maxFrames = static_cast<uint64_t>(request.extraFrames)});
   if (!request.screenshotPath.empty()) {
     engine.capture().captureScreenshot(request.screenshotPath);
-    engine.step(kFrame);
+    engine.step();
     report.screenshotWritten = Files::exists(request.screenshotPath);
   }
 

@@ -7,6 +7,8 @@
 
 namespace nocturo {
 
+class Engine;
+
 struct SkyRequest {
   float lat = 35.681297f;
   float lon = 139.76625f;
@@ -40,10 +42,11 @@ struct SkyReportData {
   bool screenshotWritten = false;
 };
 
-// Runs the real components headless: loads the coefficient file(s) through the data server
-// base URL into the cache of the data directory, recomputes, steps frames until the tweens
-// have ended and reads the widgets.
-SkyReportData runSkyReport(const SkyRequest& request);
+// Runs the real components on the engine (a fresh one, whose back end's clock says
+// request.at; request.dataDir and request.web are what it was opened with): loads the
+// coefficient file(s) through the data server base URL into the cache of the data directory,
+// recomputes, steps frames until the tweens have ended and reads the widgets.
+SkyReportData runSkyReport(Engine& engine, const SkyRequest& request);
 
 std::string skyReportJson(const SkyReportData& report);
 std::string skyReportText(const SkyReportData& report);

@@ -3,6 +3,7 @@
 namespace nocturo {
 
 class Engine;
+class Gui;
 class SceneObject;
 class FrameTask;
 class TaskHandle;
@@ -20,7 +21,8 @@ class Component {
   virtual void start() {}
   virtual void update() {}
   virtual void lateUpdate() {}
-  virtual void onGUI() {}
+  // The overlay pass, after the frame's scene and canvases are in the draw list.
+  virtual void onGUI(Gui& /*gui*/) {}
   virtual void onTriggerEnter2D(SceneObject& /*other*/) {}
   virtual void onTriggerExit2D(SceneObject& /*other*/) {}
 

@@ -3,15 +3,15 @@
 
 namespace nocturo {
 
-class Scene;
+struct DrawList;
 
 // Screen capture: the image of the next drawn frame, written as PNG to a path.
 class ScreenCapture {
  public:
   virtual ~ScreenCapture() = default;
   virtual void captureScreenshot(const std::string& path) = 0;
-  // Called by the engine after each frame is drawn.
-  virtual void afterDraw(const Scene& scene) = 0;
+  // Called by the engine after each frame is drawn, with what was drawn.
+  virtual void afterDraw(const DrawList& frame) = 0;
 };
 
 // The system share sheet.
@@ -20,13 +20,6 @@ class ShareSheet {
   virtual ~ShareSheet() = default;
   virtual void share(const std::string& text, const std::string& url,
                      const std::string& imagePath) = 0;
-};
-
-// Draws the scene once per frame.
-class Renderer {
- public:
-  virtual ~Renderer() = default;
-  virtual void draw(const Scene& scene) = 0;
 };
 
 }  // namespace nocturo

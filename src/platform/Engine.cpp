@@ -1,17 +1,14 @@
 #include "platform/Engine.hpp"
 
+#include <algorithm>
+#include <chrono>
+
+#include "platform/Gui.hpp"
 #include "platform/Log.hpp"
 
 namespace nocturo {
 
-Engine& Component::engine() const { return object_->scene().engine(); }
-
-TaskHandle Component::startTask(FrameTask task) {
-  return engine().tasks().start(std::move(task), object_);
-}
-
-Engine::Engine(Backend backend, std::unique_ptr<StoredSettings> settings, Files files,
-               WebOptions webOptions)
+Engine::Engine(Backend& backend, std::unique_ptr<StoredSettings> settings, Files files, WebOptions webOptions)
     : backend_(backend),
       settings_(settings ? std::move(settings) : std::make_unique<StoredSettings>()),
       files_(std::move(files)),
@@ -23,6 +20,26 @@ Engine::~Engine() {
   tasks_.cancelAll();
   scene_.reset();
   flushSettings();
+}
+
+bool Engine::run(const RunLimits& limits) {
+  using WallClock = std::chrono::steady_clock;
+  const auto start = WallClock::now();
+  const double wallLimit = limits.maxWallSeconds;
+  auto wallElapsed = [&] { return std::chrono::duration<double>(WallClock::now() - start).count(); };
+  for (uint64_t frames = 0;; ++frames) {
+    if (limits.until && limits.until()) return true;
+    if (quitRequested_) return false;
+    if (frames >= limits.maxFrames) return !limits.until;
+    if (wallElapsed() > wallLimit) return false;
+    const auto frameStart = WallClock::now();
+    const float seconds = limits.frameSeconds > 0 ? limits.frameSeconds : backend_.frameSeconds();
+    step(seconds);
+    // A frame that took less than its length leaves time to wait for transfers; a back end
+    // that paces in present() has used it up already.
+    const double frameLeft = seconds - std::chrono::duration<double>(WallClock::now() - frameStart).count();
+    web_.wait(std::min(frameLeft, wallLimit - wallElapsed()));
+  }
 }
 
 void Engine::startNewComponents() {
@@ -40,30 +57,44 @@ void Engine::startNewComponents() {
 }
 
 void Engine::step(float deltaSeconds) {
+  if (!backend_.pumpEvents(input_)) quitRequested_ = true;
   ++frame_;
   deltaTime_ = deltaSeconds;
   time_ += deltaSeconds;
   tasks_.beginFrame(frame_, time_);
-  backend_.input.beginFrame();
-  backend_.sensors.beginFrame();
+  input_.beginFrame();
+  backend_.sensors().beginFrame();
   web_.pump();
 
   startNewComponents();
-  triggers_.detect(*scene_);
+  ui_.handleInput(input_, deltaSeconds);
+  triggers_.detect(*scene_, ui_);
   for (Component* c : scene_->activeComponents()) if (c->started_) c->update();
   tasks_.resumeReady();
   for (Component* c : scene_->activeComponents()) if (c->started_) c->lateUpdate();
   tweens_.advance(deltaSeconds);
-  backend_.renderer.draw(*scene_);
-  for (Component* c : scene_->activeComponents()) if (c->started_) c->onGUI();
-  backend_.capture.afterDraw(*scene_);
+  draw();
   tasks_.resumeEndOfFrame();
   sweepDestroyed();
   flushSettings();
 }
 
+void Engine::draw() {
+  const int width = input_.screenWidth(), height = input_.screenHeight();
+  ui_.layout(*scene_, width, height, backend_.textMetrics());
+  drawBuilder_.begin(drawList_, *scene_, renderSettings_, ui_.elements(), width, height);
+  Gui gui(drawList_, ui_.pointer());
+  for (Component* c : scene_->activeComponents()) if (c->started_) c->onGUI(gui);
+  drawBuilder_.end();
+  backend_.draw(drawList_);
+  backend_.capture().afterDraw(drawList_);
+  backend_.present();
+}
+
 void Engine::sweepDestroyed() {
-  for (SceneObject* o : scene_->doomedObjects()) {
+  const std::vector<SceneObject*> doomed = scene_->doomedObjects();
+  ui_.forget(doomed);
+  for (SceneObject* o : doomed) {
     tasks_.cancelOwnedBy(o);
     tweens_.cancelFor(o);
     triggers_.forget(o);

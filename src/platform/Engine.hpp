@@ -1,9 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <memory>
 
+#include "platform/Backend.hpp"
 #include "platform/Clock.hpp"
 #include "platform/Devices.hpp"
+#include "platform/DrawList.hpp"
+#include "platform/DrawListBuilder.hpp"
 #include "platform/Files.hpp"
 #include "platform/Input.hpp"
 #include "platform/Render.hpp"
@@ -12,28 +17,29 @@
 #include "platform/StoredSettings.hpp"
 #include "platform/TaskScheduler.hpp"
 #include "platform/TriggerZones.hpp"
+#include "platform/UiSystem.hpp"
 #include "platform/Tweens.hpp"
 #include "platform/WebClient.hpp"
 
 namespace nocturo {
 
-// What a back end supplies to the engine.
-struct Backend {
-  Clock& clock;
-  Input& input;
-  Sensors& sensors;
-  Renderer& renderer;
-  ScreenCapture& capture;
-  ShareSheet& share;
+// When a run of frames ends (Engine::run). Without `until` the run lasts maxFrames frames.
+struct RunLimits {
+  std::function<bool()> until = nullptr;  // checked before every frame; the run ends once it holds
+  uint64_t maxFrames = std::numeric_limits<uint64_t>::max();
+  double maxWallSeconds = std::numeric_limits<double>::infinity();
+  float frameSeconds = 0;  // engine time per frame; 0 takes the back end's frame length
 };
 
-// The frame loop and the services every component reaches through its object.
-// Frame order: input → start of new components → 2D trigger events → update → frame tasks → lateUpdate → tweens
-// → draw → end-of-frame waits → deferred destroys → stored-settings flush.
+// The frame loop and the services every component reaches through its object. The engine
+// owns the input state; the back end feeds it events, replays the draw list and presents.
+// Frame order: events → input → start of new components → UI input (taps, drags, wheel and
+// typing, against what the last frame drew) → 2D trigger events → update → frame tasks →
+// lateUpdate → tweens → draw list (cameras, laid-out canvases, then onGUI) → back end draws
+// it → capture → present → end-of-frame waits → deferred destroys → stored-settings flush.
 class Engine {
  public:
-  Engine(Backend backend, std::unique_ptr<StoredSettings> settings, Files files,
-         WebOptions webOptions = {});
+  Engine(Backend& backend, std::unique_ptr<StoredSettings> settings, Files files, WebOptions webOptions = {});
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -45,19 +51,31 @@ class Engine {
   const Files& files() const { return files_; }
   WebClient& web() { return web_; }
   RenderSettings& renderSettings() { return renderSettings_; }
-  const Clock& clock() const { return backend_.clock; }
-  Input& input() { return backend_.input; }
-  Sensors& sensors() { return backend_.sensors; }
-  ScreenCapture& capture() { return backend_.capture; }
-  ShareSheet& share() { return backend_.share; }
+  const Clock& clock() const { return backend_.clock(); }
+  Input& input() { return input_; }
+  Sensors& sensors() { return backend_.sensors(); }
+  ScreenCapture& capture() { return backend_.capture(); }
+  ShareSheet& share() { return backend_.share(); }
+  const TextMetrics& textMetrics() const { return backend_.textMetrics(); }
+  // The frame's draw list as built so far (complete once the overlay pass is over).
+  const DrawList& drawList() const { return drawList_; }
+  UiSystem& ui() { return ui_; }
+  const Pointer& pointer() const { return ui_.pointer(); }
 
   // Engine time in seconds since the first frame began, and the current frame's length.
   double time() const { return time_; }
   float deltaTime() const { return deltaTime_; }
   uint64_t frameCount() const { return frame_; }
 
-  // Runs one frame that lasts deltaSeconds of engine time.
+  // The one frame loop. Steps frames at once, one after the other; between two frames it
+  // blocks only on what is really pending — transfers in flight, at most until the next
+  // frame is due — so a back end that does not pace (headless) neither spins nor sleeps for
+  // nothing. Ends on quit. True when `until` held (or, without one, when all frames ran).
+  bool run(const RunLimits& limits = {});
+  // Runs one frame that lasts deltaSeconds of engine time (the back end's frame length
+  // when left out).
   void step(float deltaSeconds);
+  void step() { step(backend_.frameSeconds()); }
   // Ends the application after the current frame; stored settings are flushed.
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -65,9 +83,11 @@ class Engine {
 
  private:
   void startNewComponents();
+  void draw();
   void sweepDestroyed();
 
-  Backend backend_;
+  Backend& backend_;
+  Input input_;
   std::unique_ptr<StoredSettings> settings_;
   Files files_;
   WebClient web_;
@@ -75,6 +95,9 @@ class Engine {
   Tweens tweens_;
   TriggerZones triggers_;
   RenderSettings renderSettings_;
+  UiSystem ui_;
+  DrawListBuilder drawBuilder_;
+  DrawList drawList_;
   std::unique_ptr<Scene> scene_;
   double time_ = 0;
   float deltaTime_ = 0;

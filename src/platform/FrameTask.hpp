@@ -6,22 +6,18 @@
 #include <string>
 #include <utility>
 
+#include "platform/TaskState.hpp"
+
 namespace nocturo {
 
 class SceneObject;
 class TaskScheduler;
 
-// Completion shared between a running task and those who hold a handle to it.
-struct TaskState {
-  bool done = false;
-  std::coroutine_handle<> waiter;  // a task suspended in co_await on this one
-  std::function<void()> onWaiterOrphaned;  // marks the waiter ready when this task is cancelled
-};
-
 // A frame task: a coroutine that the scheduler resumes on the main thread once its wait has
-// ended. Created suspended; it runs when started (Component::startTask) or awaited by another
-// task, up to its first wait, within that call.
-class FrameTask {
+// ended. Created suspended: it does not start until it is started (Component::startTask) or
+// co_await'ed by another task, and then runs up to its first wait within that call. Calling a
+// task function without starting or awaiting the task does nothing, hence [[nodiscard]].
+class [[nodiscard]] FrameTask {
  public:
   enum class Wait { None, NextFrame, Seconds, EndOfFrame, Until, Task };
 
@@ -73,48 +69,8 @@ class FrameTask {
   Handle handle_;
 };
 
-// A started task seen from outside: done flag, and awaitable from another task.
-class TaskHandle {
- public:
-  TaskHandle() = default;
-  explicit TaskHandle(std::shared_ptr<TaskState> state) : state_(std::move(state)) {}
-  bool done() const { return !state_ || state_->done; }
-
-  struct Awaiter {
-    std::shared_ptr<TaskState> state;
-    bool await_ready() const noexcept { return !state || state->done; }
-    void await_suspend(FrameTask::Handle waiter);
-    void await_resume() const noexcept {}
-  };
-  Awaiter operator co_await() const { return Awaiter{state_}; }
-
- private:
-  std::shared_ptr<TaskState> state_;
-};
-
-// Awaitables for the waits a task may take.
-struct NextFrame {
-  bool await_ready() const noexcept { return false; }
-  void await_suspend(FrameTask::Handle h) const;
-  void await_resume() const noexcept {}
-};
-struct WaitForSeconds {
-  double seconds;
-  bool await_ready() const noexcept { return false; }
-  void await_suspend(FrameTask::Handle h) const;
-  void await_resume() const noexcept {}
-};
-struct EndOfFrame {
-  bool await_ready() const noexcept { return false; }
-  void await_suspend(FrameTask::Handle h) const;
-  void await_resume() const noexcept {}
-};
-// Resumes on the first frame after the wait began in which the condition holds.
-struct WaitUntil {
-  std::function<bool()> condition;
-  bool await_ready() const noexcept { return false; }
-  void await_suspend(FrameTask::Handle h) const;
-  void await_resume() const noexcept {}
-};
-
 }  // namespace nocturo
+
+// A task's body takes its waits and handles with it: whoever includes this header has them.
+#include "platform/FrameWaits.hpp"
+#include "platform/TaskHandle.hpp"

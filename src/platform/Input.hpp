@@ -52,6 +52,8 @@ class Input {
   bool getMouseButtonUp(int button) const { return buttonsUp_.contains(button); }
   Vector3 mousePosition() const { return {mouse_.x, mouse_.y, 0}; }
   float getAxis(const std::string& name) const;
+  // The wheel's motion of the frame in lines, positive away from the user.
+  float mouseWheelLines() const { return wheel_; }
   // Text typed during the previous frame, UTF-8.
   const std::string& textTyped() const { return text_; }
   int screenWidth() const { return width_; }

@@ -80,7 +80,13 @@ Result<bool> readList(const JsonValue& v, std::vector<T>& out) {
   out.reserve(v.items.size());
   for (size_t i = 0; i < v.items.size(); ++i) {
     T item{};
-    if (auto r = readInto(v.items[i], item); !r) return Error{"[" + std::to_string(i) + "]: " + r.error()};
+    if (auto r = readInto(v.items[i], item); !r) {
+      // Appended piece by piece: GCC 12 at -O2 warns falsely (-Wrestrict) on "[" + std::string.
+      std::string where = "[";
+      where += std::to_string(i);
+      where += "]: ";
+      return Error{where + r.error()};
+    }
     out.push_back(std::move(item));
   }
   return true;

@@ -25,6 +25,7 @@ class Material {
   Color getColor(const std::string& key, Color fallback = {}) const;
   Vector4 getVector(const std::string& key, Vector4 fallback = {}) const;
   std::shared_ptr<const Image> getTexture(const std::string& key) const;
+  const std::map<std::string, std::shared_ptr<const Image>>& textures() const { return textures_; }
 
  private:
   std::string name_;

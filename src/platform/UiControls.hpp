@@ -51,18 +51,25 @@ class TextLabel : public Component {
   Color color = Color::white();
   int fontSize = 14;
   TextAlign alignment = TextAlign::MiddleCenter;
+  // The size the text takes in the back end's font, in layout units; written by the UI
+  // system every frame.
+  Vector2 preferredSize;
 };
 
 class ImageControl : public Component {
  public:
   Color color = Color::white();
   Sprite sprite;
+  // Catches pointers: a tap or drag on it goes to the control it belongs to, or nowhere, and
+  // never to what lies under it.
+  bool raycastTarget = true;
 };
 
 // Shows a decoded picture, such as a downloaded map.
 class RawImage : public Component {
  public:
   std::shared_ptr<const Image> texture;
+  bool raycastTarget = true;  // as ImageControl's
 };
 
 // A scrolled content rectangle with drag, inertia and the mouse wheel; the UI system moves
@@ -77,10 +84,16 @@ class ScrollRect : public Component {
   float scrollSensitivity = 30;     // canvas units per wheel line
   Vector2 velocity;                 // canvas units per second
   bool dragging = false;
+  // Unrestricted lets the content go anywhere (endless wheels); Clamped keeps it covering the
+  // view, or its top-left corner at the view's when it is smaller.
+  enum class Movement { Unrestricted, Clamped };
+  Movement movementType = Movement::Unrestricted;
   std::function<void(Vector2)> onValueChanged;  // content's new anchoredPosition
 };
 
-// One line of text entry, such as the city search.
+// One line of text entry, such as the city search. Focused by a tap; typed text, "backspace"
+// and "return" edit it while focused. A TextLabel on the same object shows the text, or the
+// placeholder while the text is empty.
 class InputField : public Component {
  public:
   std::string text;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 
 namespace nocturo {
@@ -109,6 +110,47 @@ void finish(WebRequest::State* s, CURLcode code) {
   s->progress = 1;
 }
 
+std::string lowerCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+// Host and request target ("/path?query") of an https:// URL, as curl itself would read them.
+bool splitHttpsUrl(const std::string& url, std::string& host, std::string& target) {
+  if (!lowerCase(url.substr(0, 8)).starts_with("https://")) return false;
+  std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return false;
+  auto part = [&](CURLUPart which) {
+    char* text = nullptr;
+    std::string out;
+    if (curl_url_get(parsed.get(), which, &text, 0) == CURLUE_OK && text) out = text;
+    curl_free(text);
+    return out;
+  };
+  host = lowerCase(part(CURLUPART_HOST));
+  target = part(CURLUPART_PATH);
+  if (const std::string query = part(CURLUPART_QUERY); !query.empty()) target += "?" + query;
+  return true;
+}
+
+void answerInProcess(WebRequest::State* s, const InProcessResponder& responder, const std::string& target) {
+  InProcessAnswer answer;
+  try {
+    answer = responder(target);
+  } catch (...) {
+    answer = {500, ""};
+  }
+  s->status = answer.status;
+  if (answer.body.size() > s->maxBody)
+    s->error = "response body exceeds the limit of " + std::to_string(s->maxBody) + " bytes";
+  else if (answer.status >= 400)
+    s->error = "HTTP error " + std::to_string(answer.status);
+  else
+    s->body.assign(answer.body.begin(), answer.body.end());
+  s->done = true;
+  s->progress = 1;
+}
+
 void detach(WebRequest::State* s) {
   if (s->multi && s->easy) {
     curl_multi_remove_handle(s->multi->handle, s->easy);
@@ -152,6 +194,14 @@ std::unique_ptr<WebRequest> WebClient::get(const std::string& url) {
     state->done = true;
     return std::unique_ptr<WebRequest>(new WebRequest(std::move(state)));
   }
+  if (!inProcess_.empty()) {
+    std::string host, target;
+    if (splitHttpsUrl(url, host, target))
+      if (auto it = inProcess_.find(host); it != inProcess_.end()) {
+        answerInProcess(state.get(), it->second, target);
+        return std::unique_ptr<WebRequest>(new WebRequest(std::move(state)));
+      }
+  }
   state->easy = curl_easy_init();
   configure(state->easy, state.get(), url, options_);
   if (curl_multi_add_handle(multi_->handle, state->easy) != CURLM_OK) {
@@ -178,6 +228,22 @@ void WebClient::pump() {
     finish(s, code);
     detach(s);
   }
+}
+
+void WebClient::serveInProcess(const std::string& host, InProcessResponder responder) {
+  inProcess_[lowerCase(host)] = std::move(responder);
+}
+
+bool WebClient::isLocal(const std::string& url) const {
+  if (lowerCase(url.substr(0, 7)) == "file://") return true;
+  std::string host, target;
+  return splitHttpsUrl(url, host, target) && inProcess_.count(host) > 0;
+}
+
+void WebClient::wait(double maxSeconds) {
+  if (multi_->running.empty() || !(maxSeconds > 0)) return;
+  const int timeoutMs = static_cast<int>(std::ceil(std::min(maxSeconds, 60.0) * 1000.0));
+  curl_multi_poll(multi_->handle, nullptr, 0, timeoutMs, nullptr);
 }
 
 size_t WebClient::active() const { return multi_->running.size(); }

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +22,14 @@ struct WebOptions {
 };
 
 class WebClient;
+
+// An answer made inside the process for a host served without a network.
+struct InProcessAnswer {
+  long status = 200;
+  std::string body;
+};
+// Receives the request target as sent ("/path?query") and must not throw.
+using InProcessResponder = std::function<InProcessAnswer(const std::string& target)>;
 
 // One HTTP GET in flight. Dropping it aborts the transfer.
 class WebRequest {
@@ -60,15 +70,27 @@ class WebClient {
 
   // Only https:// and file:// URLs are fetched; any other ends at once with an error text.
   std::unique_ptr<WebRequest> get(const std::string& url);
+  // From now on https://<host>/… is answered by the responder, the way file:// is read from
+  // disk: in the same frame, with no network. Host names compare without regard to case.
+  void serveInProcess(const std::string& host, InProcessResponder responder);
+  // True for URLs answered without a network: file:// and the hosts served in process.
+  bool isLocal(const std::string& url) const;
   void pump();
+  // Blocks until a transfer in flight can make progress (data arrived, a socket is writable,
+  // one of libcurl's own timers is due) or maxSeconds have passed; returns at once when no
+  // transfer is in flight. Lets a loop that draws nothing sleep instead of spinning.
+  void wait(double maxSeconds);
   size_t active() const;
   const WebOptions& options() const { return options_; }
 
   struct Multi;
 
  private:
+  const InProcessResponder* responderFor(const std::string& url) const;
+
   WebOptions options_;
   std::unique_ptr<Multi> multi_;
+  std::map<std::string, InProcessResponder> inProcess_;  // by lower-case host
 };
 
 // Whole percentage for progress labels: the ceiling of progress × 100, "0" to "100".

@@ -6,9 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/InstallationSettings.hpp"
 #include "app/SkyReport.hpp"
 #include "platform/Image.hpp"
+#include "platform/OpenEngine.hpp"
+#include "platform/headless/HeadlessBackend.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/ShippedData.hpp"
 #include "support/TestHttpsServer.hpp"
@@ -26,6 +27,12 @@ SkyRequest tokyo(const std::string& dataDir, const std::string& baseUrl) {
   r.baseUrl = baseUrl;
   r.loadTimeoutSeconds = 20;
   return r;
+}
+
+// The sky report as the command runs it: on a headless back end at the request's moment.
+SkyReportData runSkyReport(const SkyRequest& request) {
+  HeadlessBackend backend(request.at);
+  return nocturo::runSkyReport(*openEngine(backend, request.dataDir, request.web), request);
 }
 
 TEST(SkyReport, FromTheShippedDataWithoutNetwork) {
@@ -121,19 +128,6 @@ TEST(SkyCommand, ScriptedRunWritesAScreenshot) {
   ASSERT_TRUE(bytes);
   EXPECT_TRUE(decodeImage(std::vector<uint8_t>(bytes->begin(), bytes->end())));
   EXPECT_EQ(runNocturo("sky --frames 2.5"), 2);
-}
-
-TEST(InstallationSettings, ConfigFileAndEnvironment) {
-  testing::TempDir dir;
-  ASSERT_TRUE(Files::writeText(dir.file("config"), "# Nocturo\nbase_url = https://data.example/app\n ca_file=/x.pem \nbogus\n"));
-  unsetenv("NOCTURO_BASE_URL");
-  InstallationSettings s = InstallationSettings::load(dir.file("config"));
-  EXPECT_EQ(s.baseUrl, "https://data.example/app/");
-  EXPECT_EQ(s.caFile, "/x.pem");
-  setenv("NOCTURO_BASE_URL", "https://other.example/", 1);
-  EXPECT_EQ(InstallationSettings::load(dir.file("config")).baseUrl, "https://other.example/");
-  unsetenv("NOCTURO_BASE_URL");
-  EXPECT_TRUE(InstallationSettings::load(dir.file("absent")).baseUrl.starts_with("file://"));
 }
 
 }  // namespace

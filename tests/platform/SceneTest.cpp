@@ -88,7 +88,7 @@ TEST_F(SceneTest, SettingsChangedInAFrameAreFlushedAtItsEnd) {
   auto settings = StoredSettings::open(dir.file("s.db"));
   ASSERT_TRUE(settings);
   StoredSettings* raw = settings->get();
-  Engine e(backend_.backend(), std::move(*settings), Files(dir.path()));
+  Engine e(backend_, std::move(*settings), Files(dir.path()));
   raw->setFloat("zisa_sec", 0);
   EXPECT_TRUE(raw->dirty());
   e.step(0.1f);
@@ -126,8 +126,8 @@ TEST_F(SceneTest, ScriptedKeysArePressedHeldAndReleased) {
 }
 
 TEST_F(SceneTest, ScriptedLocationWalksItsStatusSequence) {
-  backend_.sensors.setLocationEnabledByUser(true);
-  backend_.sensors.scriptLocationStatus({LocationServiceStatus::Initializing, LocationServiceStatus::Initializing,
+  backend_.sensors().setLocationEnabledByUser(true);
+  backend_.sensors().scriptLocationStatus({LocationServiceStatus::Initializing, LocationServiceStatus::Initializing,
                                          LocationServiceStatus::Running});
   engine().sensors().startLocation();
   frames(2);

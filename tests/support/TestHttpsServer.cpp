@@ -42,6 +42,7 @@ struct TestHttpsServer::Impl {
   mutable std::mutex mutex;
   std::map<std::string, Route> routes;
   std::map<std::string, int> hits;
+  std::map<std::string, std::vector<std::string>> targets;
 
   void answer(const httplib::Request& request, httplib::Response& response);
 };
@@ -51,6 +52,7 @@ void TestHttpsServer::Impl::answer(const httplib::Request& request, httplib::Res
   {
     std::lock_guard lock(mutex);
     ++hits[request.path];
+    targets[request.path].push_back(request.target);
     auto it = routes.find(request.path);
     if (it == routes.end()) {
       response.status = 404;
@@ -122,6 +124,12 @@ int TestHttpsServer::hits(const std::string& path) const {
   std::lock_guard lock(impl_->mutex);
   auto it = impl_->hits.find(path);
   return it == impl_->hits.end() ? 0 : it->second;
+}
+
+std::vector<std::string> TestHttpsServer::targets(const std::string& path) const {
+  std::lock_guard lock(impl_->mutex);
+  auto it = impl_->targets.find(path);
+  return it == impl_->targets.end() ? std::vector<std::string>{} : it->second;
 }
 
 }  // namespace nocturo::testing

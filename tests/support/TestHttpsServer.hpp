@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/WebClient.hpp"
 
@@ -47,6 +48,8 @@ class TestHttpsServer {
   // A second certificate that does not verify this server.
   static const std::string& otherCaFile();
   int hits(const std::string& path) const;
+  // The request targets ("/path?query", as sent) that reached the path, oldest first.
+  std::vector<std::string> targets(const std::string& path) const;
 
  private:
   struct Impl;

@@ -2,10 +2,9 @@
 
 namespace nocturo {
 
-void HeadlessBackend::run(Engine& engine, int frames, float frameSeconds) {
-  for (int i = 0; i < frames && !engine.quitRequested(); ++i) {
-    engine.step(frameSeconds);
-  }
+bool HeadlessBackend::pumpEvents(Input& engineInput) {
+  input.feed(engineInput);
+  return !closeRequested_;
 }
 
 }  // namespace nocturo

@@ -7,23 +7,14 @@
 
 namespace nocturo {
 
-// Draws nothing; counts frames so tests can tell a frame was drawn.
-class HeadlessRenderer final : public Renderer {
- public:
-  void draw(const Scene&) override { ++frames_; }
-  unsigned frames() const { return frames_; }
-
- private:
-  unsigned frames_ = 0;
-};
-
-// Writes a real PNG after the next drawn frame: the screen filled with the first camera's
-// background colour, which is what a headless screen can show.
+// Writes a real PNG after the next drawn frame, painted from the draw list with what a screen
+// without a GPU can show: the first camera's background colour and the flat-coloured UI quads
+// (not sprites, textures, meshes or glyphs), scaled to the capture's size.
 class HeadlessCapture final : public ScreenCapture {
  public:
   HeadlessCapture(int width = 540, int height = 960) : width_(width), height_(height) {}
   void captureScreenshot(const std::string& path) override { pending_.push_back(path); }
-  void afterDraw(const Scene& scene) override;
+  void afterDraw(const DrawList& frame) override;
   const std::vector<std::string>& written() const { return written_; }
 
  private:

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -6,27 +7,30 @@
 
 namespace nocturo {
 
-// Scripted input: pushes the events a test or a scripted run asks for into the engine's input
-// state, so they happen in the next frame exactly as a real back end's would.
+// Scripted input: keeps the events a test or a scripted run asks for and hands them to the
+// engine's input state when the back end pumps events, so they happen in the next frame
+// exactly as a real back end's would.
 class HeadlessInput {
  public:
-  explicit HeadlessInput(Input& state) : state_(state) {}
-
-  void pressKey(const std::string& name) { state_.addKeyEvent(name, true); }
-  void releaseKey(const std::string& name) { state_.addKeyEvent(name, false); }
+  void pressKey(const std::string& name);
+  void releaseKey(const std::string& name);
   // Down and up within one frame, as a quick tap of a key.
   void tapKey(const std::string& name);
-  void pressMouse(int button) { state_.addMouseButtonEvent(button, true); }
-  void releaseMouse(int button) { state_.addMouseButtonEvent(button, false); }
-  void setMousePosition(Vector3 position) { state_.addMousePositionEvent({position.x, position.y}); }
+  void pressMouse(int button);
+  void releaseMouse(int button);
+  void setMousePosition(Vector3 position);
+  void scrollWheel(float lines);
   // Each touch as an event of its phase.
   void setTouches(const std::vector<Touch>& touches);
-  void setAxis(const std::string& name, float value) { state_.addAxisEvent(name, value); }
-  void typeText(const std::string& utf8) { state_.addTextEvent(utf8); }
-  void setScreenSize(int width, int height) { state_.setScreenSize(width, height); }
+  void setAxis(const std::string& name, float value);
+  void typeText(const std::string& utf8);
+  void setScreenSize(int width, int height);
+
+  // Moves the scripted events into the engine's input state.
+  void feed(Input& input);
 
  private:
-  Input& state_;
+  std::vector<std::function<void(Input&)>> pending_;
 };
 
 }  // namespace nocturo

@@ -14,7 +14,7 @@ class WindowCapture final : public ScreenCapture {
  public:
   explicit WindowCapture(std::string dataDirectory = "") : dataDirectory_(std::move(dataDirectory)) {}
   void captureScreenshot(const std::string& path) override;
-  void afterDraw(const Scene&) override { writePending(); }
+  void afterDraw(const DrawList&) override { writePending(); }
   // Reads the framebuffer of the current GL context (after draw, before present) into the
   // files asked for since the last frame.
   void writePending();

@@ -1,13 +1,10 @@
-// Process-wide set-up of the window tests.
-//
 // Mesa's software rasteriser keeps a few allocations (LLVM's code-generation state) until the
-// process ends and frees them never; they are the driver's, not ours. The tests keep the
-// driver loaded until exit, so LeakSanitizer can name the module those allocations come from
-// and leave them out, while every leak of our own code still fails the test.
+// process ends and frees them never; they are the driver's, not ours. The window tests keep
+// the driver loaded until exit, so LeakSanitizer can name the module those allocations come
+// from and leave them out, while every leak of our own code still fails the test.
 #include <SDL.h>
-#include <gtest/gtest.h>
 
-#include <cstdlib>
+#include "WindowFixture.hpp"
 
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libLLVM\n"
@@ -17,16 +14,14 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:libglapi.so\n";
 }
 
-namespace {
+namespace nocturo {
 
-class KeepGlDriverLoaded : public ::testing::Environment {
- public:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
-  }
-};
+void keepGlDriverLoaded() {
+  static const bool loaded = [] {
+    // One reference to the video subsystem and to the GL library that is never given back.
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+  }();
+  (void)loaded;
+}
 
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new KeepGlDriverLoaded);
-
-}  // namespace
+}  // namespace nocturo

@@ -1,4 +1,4 @@
-#include "app/InstallationSettings.hpp"
+#include "platform/InstallationSettings.hpp"
 
 #include <cstdlib>
 
@@ -57,12 +57,15 @@ InstallationSettings InstallationSettings::load(const std::string& configPath) {
     take("maps_host", s.mapsHost);
     take("api_key", s.apiKey);
     take("store_url", s.storeUrl);
+    take("gps", s.gps);
   }
   overrideFromEnvironment(s.baseUrl, "NOCTURO_BASE_URL");
   overrideFromEnvironment(s.caFile, "NOCTURO_CA_FILE");
   overrideFromEnvironment(s.mapsHost, "NOCTURO_MAPS_HOST");
   overrideFromEnvironment(s.apiKey, "NOCTURO_API_KEY");
   overrideFromEnvironment(s.storeUrl, "NOCTURO_STORE_URL");
+  overrideFromEnvironment(s.gps, "NOCTURO_GPS");
+  if (s.mapsHost.empty()) s.mapsHost = s.apiKey.empty() ? kEmbeddedMapsHost : kGoogleMapsHost;
   if (!s.baseUrl.empty() && s.baseUrl.back() != '/') s.baseUrl += '/';
   return s;
 }

@@ -12,9 +12,16 @@ namespace nocturo {
 struct InstallationSettings {
   std::string baseUrl;
   std::string caFile;
-  std::string mapsHost = "maps.googleapis.com";
+  // Empty until load(), which makes it the Maps host when a key is configured and the
+  // embedded place service's reserved host when none is.
+  std::string mapsHost;
   std::string apiKey;
   std::string storeUrl;
+  std::string gps;  // "LAT,LON": a fixed position for a desktop without a location service
+
+  static constexpr const char* kGoogleMapsHost = "maps.googleapis.com";
+  // A name that never resolves (RFC 2606), answered inside the app by the embedded place service.
+  static constexpr const char* kEmbeddedMapsHost = "places.nocturo.invalid";
 
   static std::string defaultConfigPath();
   // The file:// URL of the shipped coefficient files: the installed data folder, or the

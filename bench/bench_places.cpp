@@ -1,0 +1,74 @@
+// The embedded place service: reading the gazetteer, forward lookups of typed names (plain,
+// accented, qualified, matching nothing), reverse lookups of random points, zone offsets, and
+// whole requests as the web client hands them over. The gazetteer's size is reported as a
+// counter of the load benchmark.
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "placeservices/embedded/EmbeddedPlaceService.hpp"
+#include "placeservices/embedded/Gazetteer.hpp"
+#include "placeservices/embedded/GeonamesReader.hpp"
+#include "placeservices/embedded/ZoneOffsets.hpp"
+
+namespace nocturo {
+namespace {
+
+void BM_GazetteerLoad(benchmark::State& state) {
+  size_t places = 0;
+  for (auto _ : state) {
+    Gazetteer g(readGeonames());
+    places = g.size();
+    benchmark::DoNotOptimize(places);
+  }
+  state.counters["places"] = static_cast<double>(places);
+}
+BENCHMARK(BM_GazetteerLoad)->Unit(benchmark::kMillisecond);
+
+void BM_Forward(benchmark::State& state, const char* typed) {
+  const Gazetteer& g = Gazetteer::shared();
+  for (auto _ : state) benchmark::DoNotOptimize(g.search(typed, 3));
+}
+BENCHMARK_CAPTURE(BM_Forward, NewYork, "New York")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Forward, Accented, "Zürich")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Forward, Qualified, "Paris, Texas")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Forward, NoMatch, "Xyzzyqwv")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Forward, OneLetter, "a")->Unit(benchmark::kMicrosecond);
+
+void BM_Reverse(benchmark::State& state) {
+  const Gazetteer& g = Gazetteer::shared();
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> lat(-60, 70), lon(-180, 180);
+  for (auto _ : state) benchmark::DoNotOptimize(g.nearest(lat(random), lon(random)));
+}
+BENCHMARK(BM_Reverse)->Unit(benchmark::kMicrosecond);
+
+void BM_ReverseInATown(benchmark::State& state) {
+  const Gazetteer& g = Gazetteer::shared();
+  for (auto _ : state) benchmark::DoNotOptimize(g.nearest(35.681297, 139.76625));
+}
+BENCHMARK(BM_ReverseInATown)->Unit(benchmark::kMicrosecond);
+
+void BM_ZoneOffsets(benchmark::State& state) {
+  int64_t t = 1768478400;
+  for (auto _ : state) benchmark::DoNotOptimize(zoneOffsetsAt("America/New_York", t += 3600));
+}
+BENCHMARK(BM_ZoneOffsets)->Unit(benchmark::kMicrosecond);
+
+void BM_Request(benchmark::State& state, const char* target) {
+  EmbeddedPlaceService service;
+  service.answer("/maps/api/geocode/json?address=''");  // reads the gazetteer before timing
+  for (auto _ : state) benchmark::DoNotOptimize(service.answer(target));
+}
+BENCHMARK_CAPTURE(BM_Request, Forward, "/maps/api/geocode/json?language=en&sensor=false&key=&address='New+York'")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Request, Reverse, "/maps/api/geocode/json?language=en&sensor=false&key=&latlng=35.6813,139.7663")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Request, TimeZone,
+                  "/maps/api/timezone/json?language=en&key=&location=40.7128,-74.006&timestamp=1768478400")
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace nocturo
+
+BENCHMARK_MAIN();

@@ -1,0 +1,17 @@
+#include "app/PlaceServices.hpp"
+
+#include "platform/InstallationSettings.hpp"
+#include "placeservices/_APIkey.hpp"
+#include "placeservices/_getUsrLocation.hpp"
+#include "placeservices/embedded/EmbeddedPlaceService.hpp"
+#include "platform/Engine.hpp"
+
+namespace nocturo {
+
+_getUsrLocation& composePlaceServices(Engine& engine, SceneObject& scripts, const InstallationSettings& installation) {
+  serveEmbeddedPlaces(engine.web(), InstallationSettings::kEmbeddedMapsHost);
+  scripts.addComponent<_APIkey>().key = installation.apiKey;
+  return scripts.addComponent<_getUsrLocation>(installation.mapsHost);
+}
+
+}  // namespace nocturo

@@ -1,0 +1,59 @@
+#include <cmath>
+#include <cstdlib>
+
+#include "app/SettingsKeys.hpp"
+#include "placeservices/TimeZoonAPI_Res.hpp"
+#include "placeservices/_getUsrLocation.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Format.hpp"
+#include "platform/Log.hpp"
+
+namespace nocturo {
+namespace {
+
+constexpr const char* kLocalTimePattern = "yyyy/MM/dd HH:mm:ss";
+// Zones run from UTC−12 to UTC+14; an answer outside ±18 h is not an offset.
+constexpr int64_t kMaxOffsetSeconds = 18 * 3600;
+constexpr JsonLimits kTimeZoneAnswerLimits{64u << 10, 8};
+
+}  // namespace
+
+FrameTask _getUsrLocation::getTimeZoon(float _lat, float _lon) {
+  StoredSettings& settings = engine().settings();
+  if (!isNetConnection) {
+    const float offset = std::trunc(_lon / 15.0f) * 3600.0f;  // whole hours of longitude
+    Log::line("zisa_sec estimated from the longitude: " + formatFloat(offset));
+    settings.setFloat(keys::zisa_sec, offset);
+    settings.setString(keys::target_loc_time,
+                       formatDateTime(engine().clock().utcNow().addSeconds(offset), kLocalTimePattern));
+    co_return;
+  }
+  const int64_t timestamp = toUnixTime(engine().clock().utcNow());
+  auto request = engine().web().get(google_timezoonAPI_path + "location=" + formatFloat(_lat) + "," +
+                                    formatFloat(_lon) + "&timestamp=" + std::to_string(timestamp));
+  co_await requestWait(*request);
+  if (!request->error().empty()) {
+    showNetworkError("NetWorkError@TimeZoon:", *request);
+    co_return;
+  }
+  auto answer = readJsonRecord<TimeZoonAPI_Res>(request->text(), kTimeZoneAnswerLimits);
+  if (!answer) {
+    Log::line("Time: unreadable answer: " + redact(answer.error()));
+    co_return;
+  }
+  if (answer->status != "OK") {
+    Log::line("Time:status NG");
+    co_return;
+  }
+  const int64_t offset = static_cast<int64_t>(answer->dstOffset) + answer->rawOffset;
+  if (std::llabs(offset) > kMaxOffsetSeconds) {
+    Log::line("Time: offset out of range: " + std::to_string(offset));
+    co_return;
+  }
+  const float seconds = static_cast<float>(offset);
+  settings.setFloat(keys::zisa_sec, seconds);
+  settings.setString(keys::target_loc_time,
+                     formatDateTime(engine().clock().utcNow().addSeconds(seconds), kLocalTimePattern));
+}
+
+}  // namespace nocturo

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <tuple>
+
+#include "platform/Json.hpp"
+
+namespace nocturo {
+
+// The Time Zone API's answer; offsets in seconds.
+struct TimeZoonAPI_Res {
+  int dstOffset = 0;
+  int rawOffset = 0;
+  std::string status;
+  static constexpr auto jsonFields() {
+    return std::tuple{jsonField("dstOffset", &TimeZoonAPI_Res::dstOffset),
+                      jsonField("rawOffset", &TimeZoonAPI_Res::rawOffset),
+                      jsonField("status", &TimeZoonAPI_Res::status)};
+  }
+};
+
+}  // namespace nocturo

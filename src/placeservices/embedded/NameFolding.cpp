@@ -1,0 +1,63 @@
+#include "placeservices/embedded/NameFolding.hpp"
+
+#include <glib.h>
+
+#include <memory>
+
+namespace nocturo {
+namespace {
+
+using GString_ = std::unique_ptr<gchar, decltype(&g_free)>;
+
+// Letters without a decomposition that English spelling writes with plain letters.
+const char* spelledOut(gunichar c) {
+  switch (c) {
+    case 0x00F8: return "o";   // ø
+    case 0x00E6: return "ae";  // æ
+    case 0x0153: return "oe";  // œ
+    case 0x0142: return "l";   // ł
+    case 0x0111: return "d";   // đ
+    case 0x00F0: return "d";   // ð
+    case 0x00FE: return "th";  // þ
+    case 0x0131: return "i";   // dotless ı
+    case 0x0127: return "h";   // ħ
+    case 0x0167: return "t";   // ŧ
+    default: return nullptr;
+  }
+}
+
+bool isApostrophe(gunichar c) {
+  return c == '\'' || c == '`' || c == 0x2019 || c == 0x2018 || c == 0x02BC || c == 0x02BB || c == 0x00B4;
+}
+
+}  // namespace
+
+std::string foldName(std::string_view utf8) {
+  GString_ valid(g_utf8_make_valid(utf8.data(), static_cast<gssize>(utf8.size())), g_free);
+  GString_ folded(g_utf8_casefold(valid.get(), -1), g_free);
+  GString_ decomposed(g_utf8_normalize(folded.get(), -1, G_NORMALIZE_NFKD), g_free);
+  std::string out;
+  if (!decomposed) return out;
+  bool pendingSpace = false;
+  auto append = [&](const char* text) {
+    if (pendingSpace && !out.empty()) out += ' ';
+    pendingSpace = false;
+    out += text;
+  };
+  for (const gchar* p = decomposed.get(); *p; p = g_utf8_next_char(p)) {
+    const gunichar c = g_utf8_get_char(p);
+    if (g_unichar_ismark(c) || isApostrophe(c)) continue;
+    if (const char* spelled = spelledOut(c)) {
+      append(spelled);
+    } else if (c != 0xFFFD && g_unichar_isalnum(c)) {  // U+FFFD stands for an invalid byte
+      char letter[7] = {};
+      g_unichar_to_utf8(c, letter);
+      append(letter);
+    } else {
+      pendingSpace = true;
+    }
+  }
+  return out;
+}
+
+}  // namespace nocturo

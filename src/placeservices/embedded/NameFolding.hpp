@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace nocturo {
+
+// The form in which typed names and gazetteer names are compared: accents and case gone
+// ("Zürich" and "ZURICH" both give "zurich", "São Paulo" gives "sao paulo"), letters that do not
+// decompose spelled out (ø → o, ß → ss, ł → l), apostrophes dropped ("St. John's" → "st johns"),
+// every other mark or space a single space, none at either end. Invalid UTF-8 bytes count as
+// spaces. Letters of other scripts stay, case-folded.
+std::string foldName(std::string_view utf8);
+
+}  // namespace nocturo

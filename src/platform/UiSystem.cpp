@@ -1,0 +1,177 @@
+#include "platform/UiSystem.hpp"
+
+#include <cmath>
+#include <unordered_set>
+
+#include "platform/Backend.hpp"
+#include "platform/Input.hpp"
+#include "platform/Scene.hpp"
+#include "platform/TextEntry.hpp"
+#include "platform/UiControls.hpp"
+
+namespace nocturo {
+namespace {
+
+bool catchesPointers(const SceneObject& o) {
+  if (auto* image = o.getComponent<ImageControl>(); image && image->raycastTarget) return true;
+  if (auto* raw = o.getComponent<RawImage>(); raw && raw->raycastTarget) return true;
+  return o.getComponent<Button>() || o.getComponent<ScrollRect>() || o.getComponent<InputField>();
+}
+
+void measure(TextLabel& label, float unitScale, const TextMetrics& metrics) {
+  const int pixels = static_cast<int>(std::lround(static_cast<float>(label.fontSize) * unitScale));
+  const TextExtent e = metrics.measure(label.text, pixels);
+  label.preferredSize = unitScale > 0 ? Vector2{e.width / unitScale, e.height / unitScale} : Vector2{};
+}
+
+float distance(Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+}  // namespace
+
+void UiSystem::layout(const Scene& scene, int screenWidth, int screenHeight, const TextMetrics& metrics) {
+  elements_ = layoutUi(scene, screenWidth, screenHeight);
+  index_.clear();
+  for (size_t i = 0; i < elements_.size(); ++i) {
+    const UiElement& e = elements_[i];
+    index_[e.object] = i;
+    auto* label = e.object->getComponent<TextLabel>();
+    if (!label) continue;
+    if (auto* field = e.object->getComponent<InputField>())
+      label->text = field->text.empty() ? field->placeholder : field->text;
+    measure(*label, e.unitScale, metrics);
+  }
+}
+
+const UiElement* UiSystem::find(const SceneObject* object) const {
+  auto it = index_.find(object);
+  return it == index_.end() ? nullptr : &elements_[it->second];
+}
+
+UiHit UiSystem::hitTest(Vector2 p) const {
+  for (auto e = elements_.rbegin(); e != elements_.rend(); ++e) {
+    if (!e->bounds.contains(p) || !e->clip.contains(p) || !catchesPointers(*e->object)) continue;
+    UiHit hit{e->object};
+    const SceneObject* root = &e->canvas->gameObject();
+    for (SceneObject* o = e->object; o; o = o == root ? nullptr : o->parent()) {
+      if (!hit.button && !hit.field) {
+        hit.button = o->getComponent<Button>();
+        if (!hit.button) hit.field = o->getComponent<InputField>();
+      }
+      if (!hit.scroll) hit.scroll = o->getComponent<ScrollRect>();
+    }
+    return hit;
+  }
+  return {};
+}
+
+ScrollGeometry* UiSystem::geometry(ScrollRect& scroll) {
+  if (auto it = geometry_.find(&scroll); it != geometry_.end()) return &it->second;
+  const UiElement* view = find(&scroll.gameObject());
+  const UiElement* content = find(scroll.content);
+  if (!view || !content || !(content->layoutScale > 0)) return nullptr;
+  return &(geometry_[&scroll] = {view->bounds, content->bounds, content->layoutScale});
+}
+
+void UiSystem::handleInput(const Input& input, float dt) {
+  geometry_.clear();
+  pointer_.update(input);
+  followFocus();
+  if (pointer_.pressed) press();
+  drag(dt);
+  if (pointer_.released) release();
+  wheel(input);
+  for (const UiElement& e : elements_)
+    if (auto* scroll = e.object->getComponent<ScrollRect>(); scroll && !scroll->dragging)
+      if (ScrollGeometry* g = geometry(*scroll)) glide(*scroll, *g, dt);
+  if (focused_ && typeInto(*focused_, input)) focused_ = nullptr;
+}
+
+void UiSystem::followFocus() {
+  // Code may focus or unfocus a field itself; one field has the focus at a time.
+  if (focused_ && (!focused_->focused || !find(&focused_->gameObject()))) {
+    endEdit(*focused_);
+    focused_ = nullptr;
+  }
+  for (const UiElement& e : elements_)
+    if (auto* field = e.object->getComponent<InputField>(); field && field->focused && field != focused_) {
+      if (focused_) endEdit(*focused_);
+      focused_ = field;
+    }
+}
+
+void UiSystem::press() {
+  const UiHit hit = hitTest(pointer_.position);
+  if (focused_ && hit.field != focused_) {
+    endEdit(*focused_);
+    focused_ = nullptr;
+  }
+  gesture_ = {hit.button, hit.field, hit.scroll, false};
+  if (hit.scroll) hit.scroll->velocity = {};  // a finger on a gliding list stops it
+}
+
+void UiSystem::drag(float dt) {
+  ScrollRect* scroll = gesture_.scroll;
+  if (!scroll || !(pointer_.down || pointer_.released)) return;
+  if (!gesture_.dragging) {
+    if (distance(pointer_.position, pointer_.pressPosition) <= kDragThreshold) return;
+    // The drag starts here, from where the pointer is now: the threshold does not jump.
+    gesture_.dragging = true;
+    gesture_.button = nullptr;
+    gesture_.field = nullptr;
+    scroll->dragging = true;
+    return;
+  }
+  ScrollGeometry* g = geometry(*scroll);
+  if (!g) return;
+  const Vector2 units{pointer_.delta.x / g->pixelsPerUnit, pointer_.delta.y / g->pixelsPerUnit};
+  trackDragVelocity(*scroll, scrollContent(*scroll, units, *g), dt);
+}
+
+void UiSystem::release() {
+  Gesture done = gesture_;
+  gesture_ = {};
+  if (done.dragging) {
+    done.scroll->dragging = false;
+    return;
+  }
+  if (pointer_.canceled) return;
+  const UiHit hit = hitTest(pointer_.position);
+  if (done.field && hit.field == done.field) {
+    if (focused_ && focused_ != done.field) endEdit(*focused_);
+    focused_ = done.field;
+    focused_->focused = true;
+  }
+  if (done.button && hit.button == done.button) done.button->click();
+}
+
+void UiSystem::wheel(const Input& input) {
+  const float lines = input.mouseWheelLines();
+  if (lines == 0) return;
+  const Vector3 mouse = input.mousePosition();
+  ScrollRect* scroll = hitTest({mouse.x, mouse.y}).scroll;
+  ScrollGeometry* g = scroll ? geometry(*scroll) : nullptr;
+  if (!g) return;
+  // Away from the user shows what lies above (or to the left): the content moves down.
+  const float units = -lines * scroll->scrollSensitivity;
+  const bool sideways = scroll->horizontal && !scroll->vertical;
+  scrollContent(*scroll, sideways ? Vector2{units, 0} : Vector2{0, units}, *g);
+}
+
+void UiSystem::forget(const std::vector<SceneObject*>& objects) {
+  if (objects.empty()) return;
+  const std::unordered_set<const SceneObject*> gone(objects.begin(), objects.end());
+  auto owned = [&gone](const Component* c) { return c && gone.contains(&c->gameObject()); };
+  if (owned(gesture_.button)) gesture_.button = nullptr;
+  if (owned(gesture_.field)) gesture_.field = nullptr;
+  if (owned(gesture_.scroll)) gesture_ = {};
+  if (owned(focused_)) focused_ = nullptr;
+  std::erase_if(elements_, [&gone](const UiElement& e) { return gone.contains(e.object); });
+  for (const UiElement& e : elements_)
+    if (auto* scroll = e.object->getComponent<ScrollRect>(); scroll && gone.contains(scroll->content))
+      scroll->content = nullptr;
+  index_.clear();
+  for (size_t i = 0; i < elements_.size(); ++i) index_[elements_[i].object] = i;
+  geometry_.clear();
+}
+
+}  // namespace nocturo
