@@ -3,13 +3,14 @@
 #include "platform/InstallationSettings.hpp"
 #include "placeservices/_APIkey.hpp"
 #include "placeservices/_getUsrLocation.hpp"
-#include "placeservices/embedded/EmbeddedPlaceService.hpp"
+#include "map/EmbeddedMapsHost.hpp"
 #include "platform/Engine.hpp"
 
 namespace nocturo {
 
 _getUsrLocation& composePlaceServices(Engine& engine, SceneObject& scripts, const InstallationSettings& installation) {
-  serveEmbeddedPlaces(engine.web(), InstallationSettings::kEmbeddedMapsHost);
+  // The same reserved host answers the static map too.
+  serveEmbeddedMaps(engine.web(), InstallationSettings::kEmbeddedMapsHost);
   scripts.addComponent<_APIkey>().key = installation.apiKey;
   return scripts.addComponent<_getUsrLocation>(installation.mapsHost);
 }

@@ -15,6 +15,10 @@ class SystemClock final : public Clock {
   DateTime utcNow() const override;
 };
 
+// The device's wall-clock time for a UTC moment, by the system's time zone (TZ and the zone
+// database), of kind Local.
+DateTime toDeviceLocalTime(const DateTime& utc);
+
 class FixedClock final : public Clock {
  public:
   explicit FixedClock(DateTime now) : now_(now) {}

@@ -20,6 +20,32 @@ Result<Image> decodeImage(const std::vector<uint8_t>& bytes) {
   return image;
 }
 
+Result<Image> decodeImage(const std::vector<uint8_t>& bytes, int maxWidth, int maxHeight) {
+  if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
+    return Error{"no image data"};
+  int width = 0, height = 0, channels = 0;
+  if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels))
+    return Error{std::string("cannot decode image: ") + stbi_failure_reason()};
+  if (width > maxWidth || height > maxHeight)
+    return Error{"image of " + std::to_string(width) + "x" + std::to_string(height) + " exceeds the allowed " +
+                 std::to_string(maxWidth) + "x" + std::to_string(maxHeight)};
+  return decodeImage(bytes);
+}
+
+Result<std::vector<uint8_t>> encodePng(const Image& image) {
+  if (image.width <= 0 || image.height <= 0 ||
+      image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4)
+    return Error{"image has no pixels to encode"};
+  std::vector<uint8_t> out;
+  auto append = [](void* context, void* data, int size) {
+    auto* bytes = static_cast<std::vector<uint8_t>*>(context);
+    bytes->insert(bytes->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+  };
+  if (!stbi_write_png_to_func(append, &out, image.width, image.height, 4, image.rgba.data(), image.width * 4))
+    return Error{"cannot encode PNG"};
+  return out;
+}
+
 Result<bool> writePng(const Image& image, const std::string& path) {
   if (image.width <= 0 || image.height <= 0 ||
       image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4)

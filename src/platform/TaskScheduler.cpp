@@ -57,11 +57,14 @@ void TaskScheduler::resumeReady() {
 }
 
 void TaskScheduler::resumeEndOfFrame() {
+  // A wait begun between frames, or in this very phase, has no end of its own frame left to
+  // see: it ends at the next end of frame rather than never. A task resumed here that waits
+  // again sits at an index already passed, so it runs once per end of frame.
   const size_t count = tasks_.size();
   for (size_t i = 0; i < count && i < tasks_.size(); ++i) {
     FrameTask::Handle h = tasks_[i];
     auto& p = h.promise();
-    if (!p.finished && p.wait == FrameTask::Wait::EndOfFrame && p.waitFrame == frame_) resume(h);
+    if (!p.finished && p.wait == FrameTask::Wait::EndOfFrame && p.waitFrame <= frame_) resume(h);
   }
   reap();
 }

@@ -175,6 +175,9 @@ long WebRequest::status() const { return state_->status; }
 const std::vector<uint8_t>& WebRequest::bytes() const { return state_->body; }
 std::string WebRequest::text() const { return {state_->body.begin(), state_->body.end()}; }
 Result<Image> WebRequest::image() const { return decodeImage(state_->body); }
+Result<Image> WebRequest::image(int maxWidth, int maxHeight) const {
+  return decodeImage(state_->body, maxWidth, maxHeight);
+}
 
 WebClient::WebClient(WebOptions options) : options_(std::move(options)), multi_(std::make_unique<Multi>()) {
   static CurlGlobal global;

@@ -47,6 +47,8 @@ class WebRequest {
   const std::vector<uint8_t>& bytes() const;
   std::string text() const;
   Result<Image> image() const;
+  // Decoded only when the header says it is at most maxWidth × maxHeight.
+  Result<Image> image(int maxWidth, int maxHeight) const;
   // co_await *request in a frame task: resumes on the first later frame on which it is done.
   WaitUntil operator co_await() const {
     return WaitUntil{[this] { return done(); }};

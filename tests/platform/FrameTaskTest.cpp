@@ -46,6 +46,24 @@ TEST_F(FrameTaskTest, EachWaitResumesInItsFrameAndPhase) {
                                              "update@4", "late@4"}));
 }
 
+// Between frames (a control tapped, a test) the end of the last frame has passed: the wait
+// is for the end of the next one. Awaited again at an end of frame, it is the next end too.
+TEST_F(FrameTaskTest, EndOfFrameWaitsBegunOutsideTheirFrameEndTheNextFrame) {
+  auto task = [this]() -> FrameTask {
+    mark("begin");
+    co_await EndOfFrame{};
+    mark("end");
+    co_await EndOfFrame{};
+    mark("end again");
+  };
+  SceneObject& o = scene().create("host");
+  frames(1);
+  o.addComponent<Marker>(trace).startTask(task());
+  frames(3);
+  EXPECT_EQ(trace, (std::vector<std::string>{"begin@1", "update@2", "late@2", "end@2", "update@3",
+                                             "late@3", "end again@3", "update@4", "late@4"}));
+}
+
 TEST_F(FrameTaskTest, WaitForSecondsResumesOnTheFrameThatReachesTheTime) {
   struct Case {
     double seconds;

@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+
+namespace nocturo {
+
+class Engine;
+class GoogleMap;
+class RawImage;
+class SceneObject;
+class _Map;
+class _MapMoonSun;
+class _googleMap;
+
+// What the map page is built into: objects the rest of the scene already has.
+struct MapPageLinks {
+  SceneObject* scripts = nullptr;   // "Scripts": its _Map is used, or one is added
+  SceneObject* mapObjects = nullptr;  // UI_script.MapObjects; made when null
+  SceneObject* mapPanel = nullptr;  // UI_script.map_ui: the page's panel (a RectTransform)
+  SceneObject* earth = nullptr;     // the globe (Main.earth, UI_script.earth); made when null
+  SceneObject* moon = nullptr;      // the bodies placed by _getMoonLocation
+  SceneObject* sun = nullptr;
+};
+
+struct MapPageConfig {
+  std::string staticMapsEndpoint;  // staticMapsEndpoint(installation's maps host)
+  std::string apiKey;
+  // The window back end has no compass: the page then says that the heading stays put.
+  bool compassAvailable = true;
+};
+
+struct MapPage {
+  _Map* map = nullptr;
+  _MapMoonSun* moonSun = nullptr;
+  _googleMap* staticMap = nullptr;
+  SceneObject* mapObjects = nullptr;  // UI_script.MapObjects: active only on the map page
+  SceneObject* earthBase = nullptr;
+  SceneObject* earth = nullptr;
+  SceneObject* mapCamera = nullptr;
+  SceneObject* needle = nullptr;
+  SceneObject* staticMapImage = nullptr;  // carries the RawImage
+  SceneObject* compassNote = nullptr;     // shown when the device has no compass
+};
+
+// Builds the map page: _Map on "Scripts" with the globe carrier (the globe is re-parented
+// under it), the map camera looking straight down from above the place, the compass needle
+// and the bearing markers under the moon and the sun; in the panel the three mode buttons,
+// the compass indicators and the static map with its markers, needle and refresh control.
+MapPage composeMapPage(Engine& engine, const MapPageLinks& links, const MapPageConfig& config);
+
+}  // namespace nocturo

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+namespace nocturo {
+
+class Engine;
+class SceneObject;
+class ScreenShotKey;
+class _Share;
+
+struct ShareScene {
+  SceneObject* button = nullptr;  // the share control: carries a Button bound to shareImage
+  _Share* share = nullptr;
+  ScreenShotKey* screenShotKey = nullptr;
+};
+
+// The store page shared when the installation names none.
+inline constexpr const char* kDefaultStoreUrl = "https://nocturo.app/Nocturo/store.html";
+
+// Builds the share control under parent (a canvas or panel): a button with _Share and its
+// status label "ShareState", and F12 for a time-stamped capture. storeUrl is the
+// installation's store page; empty takes kDefaultStoreUrl.
+ShareScene composeShare(Engine& engine, SceneObject* parent, const std::string& storeUrl);
+
+}  // namespace nocturo
