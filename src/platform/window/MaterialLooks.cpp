@@ -10,6 +10,7 @@ namespace {
 // Debian: xplanet-images (NASA Visible Earth) and openuniverse-common.
 constexpr const char* kEarthMap = "/usr/share/xplanet/images/earth.jpg";
 constexpr const char* kEarthNightMap = "/usr/share/xplanet/images/night.jpg";
+constexpr const char* kOpenUniverse = "/usr/share/openuniverse/textures/";
 constexpr const char* kMoonMap = "/usr/share/openuniverse/textures/moon.jpg";
 
 constexpr Color kOcean{0.12f, 0.25f, 0.5f, 1};
@@ -27,12 +28,18 @@ const std::unordered_map<std::string, MaterialLook>& looks() {
   static const MaterialLook moon{ShaderKind::Moon, {{"_MainTex", kMoonMap, kMoonGrey}}, false};
   static const MaterialLook sun{ShaderKind::Sun, {}, false};
   static const MaterialLook shell{ShaderKind::Atmosphere, {}, true};
-  static const std::unordered_map<std::string, MaterialLook> table = {
-      {"earth", planet}, {"ground", planet}, {"atmosphere_ground", planet},
-      {"moon", moon},
-      {"sun", sun},
-      {"atmosphere", shell}, {"atmosphere_sky", shell}, {"sky_shell", shell},
-  };
+  static const std::unordered_map<std::string, MaterialLook> table = [&] {
+    std::unordered_map<std::string, MaterialLook> t = {
+        {"earth", planet}, {"ground", planet}, {"atmosphere_ground", planet},
+        {"moon", moon},
+        {"sun", sun},
+        {"atmosphere", shell}, {"atmosphere_sky", shell}, {"sky_shell", shell},
+    };
+    // The other planets of the fly-by view: lit surfaces with OpenUniverse's maps.
+    for (const char* name : {"mercury", "venus", "mars", "jupiter", "saturn", "uranus", "neptune", "pluto"})
+      t[name] = MaterialLook{ShaderKind::Lit, {{"_MainTex", std::string(kOpenUniverse) + name + ".jpg", kMoonGrey}}, false};
+    return t;
+  }();
   return table;
 }
 

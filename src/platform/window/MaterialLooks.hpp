@@ -35,6 +35,8 @@ struct MaterialLook {
 //   "atmosphere", "atmosphere_sky", "sky_shell"  Atmosphere: the sky half of the scattering,
 //        added round the planet (the object has the planet's size; the shell is drawn at
 //        fOuterRadius / fInnerRadius of it)
+//   "mercury", "venus", "mars", "jupiter", "saturn", "uranus", "neptune", "pluto"  Lit, with
+//        OpenUniverse's map of that planet as the default "_MainTex"
 //   anything else                           Lit: "_Color" × "_MainTex", plus "_EmissionColor"
 //
 // A camera's sky material, whatever its name, is drawn as the star field: "_Rotation"
