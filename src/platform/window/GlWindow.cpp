@@ -101,6 +101,10 @@ int GlWindow::windowHeight() const {
 
 unsigned GlWindow::windowId() const { return SDL_GetWindowID(window_); }
 
-void GlWindow::swap() { SDL_GL_SwapWindow(window_); }
+void GlWindow::swap() {
+  constexpr Uint32 kRefreshMilliseconds = 16;
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_Delay(kRefreshMilliseconds);
+  else SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace nocturo

@@ -36,6 +36,8 @@ class GlWindow {
   int windowHeight() const;
   unsigned windowId() const;
   const std::string& rendererName() const { return renderer_; }
+  // Shows the drawn frame. A minimised window shows nothing and would not pace on the
+  // display, so the call waits about one refresh instead of spinning.
   void swap();
 
  private:
