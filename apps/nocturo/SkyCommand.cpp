@@ -24,14 +24,10 @@ std::optional<float> number(const std::string& text, float low, float high) {
   return static_cast<float>(v);
 }
 
-struct Flags {
-  SkyRequest request;
-  bool json = false;
-  std::string error;
-};
+}  // namespace
 
-Flags parseFlags(const std::vector<std::string>& args) {
-  Flags f;
+SkyFlags parseSkyFlags(const std::vector<std::string>& args) {
+  SkyFlags f;
   InstallationSettings installation = InstallationSettings::load();
   f.request.at = SystemClock().utcNow();
   f.request.dataDir = Files::defaultDataDirectory();
@@ -78,8 +74,6 @@ Flags parseFlags(const std::vector<std::string>& args) {
   return f;
 }
 
-}  // namespace
-
 std::string skyUsage() {
   return "usage: nocturo [sky] [--lat DEG] [--lon DEG] [--at YYYY-MM-DDTHH:MM:SSZ] [--zisa SECONDS]\n"
          "                    [--json] [--data-dir DIR] [--base-url URL] [--ca-file FILE]\n"
@@ -87,7 +81,7 @@ std::string skyUsage() {
 }
 
 int runSkyCommand(const std::vector<std::string>& args) {
-  Flags flags = parseFlags(args);
+  SkyFlags flags = parseSkyFlags(args);
   if (!flags.error.empty()) {
     std::fprintf(stderr, "nocturo sky: %s\n%s", flags.error.c_str(), skyUsage().c_str());
     return 2;

@@ -5,8 +5,29 @@
 
 #include "platform/Log.hpp"
 
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa's software rasteriser keeps some of LLVM's code-generation state until the process
+// ends and never frees it; those allocations are the driver's, so a sanitizer build leaves
+// them out of its leak report (the driver stays loaded, see pinGlDriver, so they can be named).
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libLLVM\n"
+         "leak:swrast_dri.so\n"
+         "leak:libgallium\n"
+         "leak:libEGL_mesa.so\n"
+         "leak:libglapi.so\n";
+}
+#endif
+
 namespace nocturo {
 namespace {
+
+// The GL driver is loaded with the first window and kept for the life of the process: a
+// software driver takes tens of milliseconds to load (LLVM), which a later window (a test,
+// the benchmark) need not pay again.
+void pinGlDriver() {
+  static const bool pinned = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+  (void)pinned;
+}
 
 // SDL counts its users; each window holds one reference to the video subsystem.
 Result<bool> initVideo() {
@@ -50,6 +71,7 @@ void setSwapInterval(bool vsync) {
 
 Result<std::unique_ptr<GlWindow>> GlWindow::open(const WindowOptions& options) {
   if (auto ok = initVideo(); !ok) return Error{ok.error()};
+  pinGlDriver();
   std::unique_ptr<GlWindow> w(new GlWindow());
   requestCoreContext();
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;

@@ -11,9 +11,6 @@
 
 namespace nocturo {
 
-// Loads the GL driver once for the rest of the process (GlDriverLifetime.cpp).
-void keepGlDriverLoaded();
-
 // A window under SDL's offscreen driver, the size of the screen the test draws on. Tests
 // skip when this machine cannot make an OpenGL 3.3 context at all.
 class WindowFixture : public ::testing::Test {
@@ -23,7 +20,6 @@ class WindowFixture : public ::testing::Test {
 
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    keepGlDriverLoaded();
     WindowOptions options;
     options.width = kWidth;
     options.height = kHeight;
