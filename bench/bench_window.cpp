@@ -4,7 +4,8 @@
 // drawn frame, and resident memory after 1,000 and 5,000 frames.
 //
 // A frame counts from the start of draw() until the GPU has finished it (a one-pixel read
-// after present() waits for that), which is what bounds the frame rate.
+// after present() waits for that), which is what bounds the frame rate. The variant "/1"
+// also recomputes the sky every frame, as a scrolled date wheel does on each step.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,11 +13,17 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <unistd.h>
 #include <vector>
 
+#include "app/SkyScene.hpp"
+#include "ephemeris/_getMoonLocation.hpp"
 #include "platform/DrawList.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Log.hpp"
+#include "platform/headless/HeadlessBackend.hpp"
 #include "platform/Image.hpp"
 #include "platform/Render.hpp"
 #include "platform/headless/HeadlessSensors.hpp"
@@ -99,6 +106,31 @@ struct RepresentativeFrame {
   }
 };
 
+// The app's sky computation on an engine of its own, with the 2025 file loaded.
+struct Recomputation {
+  Recomputation() {
+    Log::setSink(nullptr);
+    dir = std::filesystem::temp_directory_path() / "nocturo-bench-window";
+    std::filesystem::create_directories(dir);
+    engine = std::make_unique<Engine>(headless, nullptr, Files(dir.string()));
+    sky = composeSkyScene(*engine, std::string("file://") + NOCTURO_BENCH_DATA + "/");
+    engine->step(1.0f / 60);
+    TaskHandle load = sky.moonLocation->startTask(sky.moonLocation->getFile(DateTime::utc(2025, 6, 1)));
+    engine->run({.until = [&] { return load.done(); }});
+  }
+  // The moment one wheel step further on.
+  void step() {
+    at = at.addHours(1);
+    sky.moonLocation->pointTimePosition(at, 35.681297f, 139.76625f);
+    benchmark::DoNotOptimize(sky.moonLocation->lastCrossings);
+  }
+  HeadlessBackend headless;
+  std::filesystem::path dir;
+  std::unique_ptr<Engine> engine;
+  SkyScene sky;
+  DateTime at = DateTime::utc(2025, 10, 7, 1);
+};
+
 std::unique_ptr<WindowBackend> openWindow(benchmark::State& state, int width, int height) {
   WindowOptions options;
   options.width = width;
@@ -136,9 +168,12 @@ void BM_Frame(benchmark::State& state) {
   RepresentativeFrame frame(width, height);
   finishFrame(*backend, frame.list);
   frame.list.textures.clear();  // created once, as the platform sends them
+  std::unique_ptr<Recomputation> sky;
+  if (state.range(2)) sky = std::make_unique<Recomputation>();
   std::vector<double> ms;
   for (auto _ : state) {
     auto start = Clock::now();
+    if (sky) sky->step();
     finishFrame(*backend, frame.list);
     ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
@@ -146,7 +181,15 @@ void BM_Frame(benchmark::State& state) {
   state.counters["median_ms"] = ms[ms.size() / 2];
   state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
 }
-BENCHMARK(BM_Frame)->Args({1280, 720})->Args({1080, 1920})->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Frame)
+    ->ArgNames({"w", "h", "recompute"})
+    ->Args({1280, 720, 0})
+    ->Args({1080, 1920, 0})
+    ->Args({1280, 720, 1})
+    ->Args({1080, 1920, 1})
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // From opening the window to the first frame finished: context, shaders, fonts, pictures and
 // the star catalogue (files warm in the page cache after the first run).
