@@ -16,6 +16,9 @@ char32_t iconCodepoint(const std::string& spriteName) {
       {"refresh", 0xe5d5}, {"help", 0xe887}, {"info", 0xe88e}, {"menu", 0xe5d2},
       {"today", 0xe8df}, {"schedule", 0xe8b5}, {"camera", 0xe412},
       {"explore", 0xe87a}, {"navigation", 0xe55d},
+      // The map page's mode buttons and compass indicators.
+      {"mode_static", 0xe55b}, {"mode_compass", 0xe87a}, {"mode_rotate", 0xe41a},
+      {"compass", 0xe87a}, {"compass_on", 0xe87a}, {"compass_off", 0xe9a8},
       {"moon", 0xe3a8}, {"sun", 0xe430},
       {"left", 0xe5cb}, {"right", 0xe5cc}, {"up", 0xe5ce}, {"down", 0xe5cf},
   };

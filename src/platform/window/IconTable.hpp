@@ -17,6 +17,10 @@ namespace nocturo {
 //   "schedule", "camera", "explore" (compass), "navigation" (needle): their own icon
 //   "moon"  brightness_3   "sun"  wb_sunny   "left"/"right"  chevron_left/right
 //   "up"/"down"  expand_less/expand_more
+//   "mode_static" map, "mode_compass" explore, "mode_rotate" rotate_right,
+//   "compass"/"compass_on" explore, "compass_off" explore_off
+// Markers drawn as bars ("moon_arrow", "sun_arrow", "needle") are not icons: their colour
+// fills their rectangle.
 char32_t iconCodepoint(const std::string& spriteName);
 
 }  // namespace nocturo

@@ -82,7 +82,6 @@ void UiRenderer::drawQuad(const UiDraw& item) {
       drawIcon(item, cp);
       return;
     }
-    if (warned_.insert(item.sprite).second) Log::line("ui: sprite \"" + item.sprite + "\" has no icon; drawing its colour");
   }
   emit(item, box, {0, 1, 1, 0}, textures_.white());
 }

@@ -1,6 +1,4 @@
 #pragma once
-#include <set>
-#include <string>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -52,7 +50,6 @@ class UiRenderer {
   GLuint batchTexture_ = 0;
   GLint batchClip_[4] = {0, 0, 0, 0};
   float scaleX_ = 1, scaleY_ = 1;
-  std::set<std::string> warned_;
 };
 
 }  // namespace nocturo
