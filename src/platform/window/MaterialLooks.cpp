@@ -37,7 +37,7 @@ const std::unordered_map<std::string, MaterialLook>& looks() {
     };
     // The other planets of the fly-by view: lit surfaces with OpenUniverse's maps.
     for (const char* name : {"mercury", "venus", "mars", "jupiter", "saturn", "uranus", "neptune", "pluto"})
-      t[name] = MaterialLook{ShaderKind::Lit, {{"_MainTex", std::string(kOpenUniverse) + name + ".jpg", kMoonGrey}}, false};
+      t[name] = MaterialLook{ShaderKind::Lit, {{"_MainTex", std::string(kOpenUniverse) + name + ".jpg", kMoonGrey}}, false, 0.05f};
     return t;
   }();
   return table;

@@ -20,6 +20,8 @@ struct MaterialLook {
   ShaderKind shader = ShaderKind::Lit;
   std::vector<DefaultTexture> textures;
   bool additive = false;  // drawn after the solid meshes, added onto them, writing no depth
+  // Light every surface gets besides the scene's lights (the environment's share).
+  float ambient = 0.45f;
 };
 
 // The one table from a material's name to the shader that draws it (names compared without
@@ -36,8 +38,10 @@ struct MaterialLook {
 //        added round the planet (the object has the planet's size; the shell is drawn at
 //        fOuterRadius / fInnerRadius of it)
 //   "mercury", "venus", "mars", "jupiter", "saturn", "uranus", "neptune", "pluto"  Lit, with
-//        OpenUniverse's map of that planet as the default "_MainTex"
-//   anything else                           Lit: "_Color" × "_MainTex", plus "_EmissionColor"
+//        OpenUniverse's map of that planet as the default "_MainTex" and little ambient light
+//   anything else                           Lit: "_Color" × "_MainTex", plus "_EmissionColor",
+//        with a generous ambient share so that markers and needles show their colour under
+//        the scene's dim twilight light
 //
 // A camera's sky material, whatever its name, is drawn as the star field: "_Rotation"
 // (degrees about the vertical), "_Tint" (the sky's colour behind the stars), "_StarColor".

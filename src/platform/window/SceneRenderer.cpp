@@ -151,6 +151,7 @@ void SceneRenderer::drawMesh(const MeshDraw& draw, const Frame& frame) {
   glUniformMatrix4fv(shader->location("uNormalMatrix"), 1, GL_FALSE, normalMatrix(draw.transform).m.data());
   glUniformMatrix4fv(shader->location("uViewProj"), 1, GL_FALSE, frame.viewProj.m.data());
   glUniform3f(shader->location("uCameraPosition"), frame.cameraPosition.x, frame.cameraPosition.y, frame.cameraPosition.z);
+  glUniform1f(shader->location("uAmbient"), look.ambient);
   glUniform1i(shader->location("uLightCount"), frame.lightCount);
   if (frame.lightCount > 0) {
     glUniform3fv(shader->location("uLightDirection"), frame.lightCount, frame.lightDirection);

@@ -52,10 +52,10 @@ const char* const kLitFragment = R"(
 uniform sampler2D _MainTex;
 uniform vec4 _Color = vec4(1.0);
 uniform vec4 _EmissionColor = vec4(0.0, 0.0, 0.0, 1.0);
+uniform float uAmbient;
 void main() {
   vec4 albedo = texture(_MainTex, vUv) * _Color;
-  const float ambient = 0.08;
-  vec3 lit = albedo.rgb * (ambient + diffuse(normalize(vNormal))) + _EmissionColor.rgb;
+  vec3 lit = albedo.rgb * (uAmbient + diffuse(normalize(vNormal))) + _EmissionColor.rgb;
   fragColor = vec4(min(lit, vec3(1.0)), albedo.a);
 }
 )";
