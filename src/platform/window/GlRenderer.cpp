@@ -40,6 +40,11 @@ void GlRenderer::draw(const DrawList& frame, int drawableWidth, int drawableHeig
   ui_->draw(frame.ui, width, height, scaleX, scaleY);
   glViewport(0, 0, drawableWidth, drawableHeight);
   glUseProgram(0);
+  // One line for the first fault, not one a frame: the frame still shows what did draw.
+  if (GLenum error = glGetError(); error != GL_NO_ERROR && !reportedError_) {
+    reportedError_ = true;
+    Log::line("OpenGL error " + std::to_string(error) + " while drawing a frame");
+  }
 }
 
 TextExtent FontTextMetrics::measure(std::string_view utf8, int fontSize) const {

@@ -26,6 +26,7 @@ class GlRenderer {
   TextureStore textures_;
   SceneRenderer scene_;
   std::unique_ptr<UiRenderer> ui_;
+  bool reportedError_ = false;
 };
 
 // Text metrics of the back end's font, for layout; an estimate when the font is missing.

@@ -87,10 +87,14 @@ void TextureStore::apply(const TextureCommand& command) {
     return;
   }
   const Image* image = command.image.get();
-  bool usable = image && image->width > 0 && image->height > 0 &&
+  GLint largest = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+  bool usable = image && image->width > 0 && image->height > 0 && image->width <= largest &&
+                image->height <= largest &&
                 image->rgba.size() == static_cast<size_t>(image->width) * image->height * 4;
   if (!usable) {
-    Log::line("texture " + std::to_string(command.id) + ": no usable picture");
+    Log::line("texture " + std::to_string(command.id) + ": no usable picture (empty, malformed or larger than " +
+              std::to_string(largest) + " pixels a side)");
     return;
   }
   GLuint reuse = it == byId_.end() ? 0 : it->second;

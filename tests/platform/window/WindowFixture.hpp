@@ -8,6 +8,7 @@
 #include "platform/Image.hpp"
 #include "platform/headless/HeadlessSensors.hpp"
 #include "platform/window/WindowBackend.hpp"
+#include "support/LogCapture.hpp"
 
 namespace nocturo {
 
@@ -28,6 +29,11 @@ class WindowFixture : public ::testing::Test {
     auto opened = WindowBackend::open(options, sensors);
     if (!opened) GTEST_SKIP() << "no OpenGL context: " << opened.error();
     backend = std::move(*opened);
+  }
+
+  // Every frame a test drew went through without an OpenGL error.
+  void TearDown() override {
+    for (const std::string& line : log.lines) EXPECT_EQ(line.find("OpenGL error"), std::string::npos) << line;
   }
 
   // A list covering the window, with nothing in it yet.
@@ -54,6 +60,7 @@ class WindowFixture : public ::testing::Test {
     return frame;
   }
 
+  testing::LogCapture log;
   HeadlessSensors sensors;
   std::unique_ptr<WindowBackend> backend;
 };
