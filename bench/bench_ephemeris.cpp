@@ -61,8 +61,18 @@ void BM_ParseYearFile(benchmark::State& state) {
 
 void BM_ReadAndParseYearFile(benchmark::State& state) {
   for (auto _ : state) {
-    auto lines = Files::readLines(kData + "/datafile/loc_2025.csv");
-    auto set = parseCoefficientLines(*lines);
+    auto text = Files::readText(kData + "/datafile/loc_2025.csv", kMaxCoefficientFileBytes);
+    auto set = parseCoefficientText(*text);
+    benchmark::DoNotOptimize(set);
+  }
+}
+
+// A hostile cache file of the largest size read: 1 MiB of line ends, refused without a
+// string or a cell list per line.
+void BM_ParseMebibyteOfBlankLines(benchmark::State& state) {
+  const std::string text(kMaxCoefficientFileBytes, '\n');
+  for (auto _ : state) {
+    auto set = parseCoefficientText(text);
     benchmark::DoNotOptimize(set);
   }
 }
@@ -71,6 +81,7 @@ BENCHMARK(BM_RecomputeMidLatitude)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecomputePolarDay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseYearFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndParseYearFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseMebibyteOfBlankLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace nocturo

@@ -12,7 +12,7 @@ namespace {
 
 void BM_GenerateYear(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ephemgen::generateYearFile(2031));
-  state.counters["bytes"] = static_cast<double>(ephemgen::generateYearFile(2031).size());
+  state.counters["bytes"] = static_cast<double>(ephemgen::generateYearFile(2031)->size());
 }
 
 void BM_DenseFitCheck(benchmark::State& state) {

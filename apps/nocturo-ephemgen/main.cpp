@@ -14,18 +14,25 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--out" && i + 1 < argc) out = argv[++i];
-    else if (year == 0 && !arg.empty() && arg.find_first_not_of("0123456789") == std::string::npos) year = std::atoi(arg.c_str());
+    else if (year == 0 && !arg.empty() && arg.size() <= 4 && arg.find_first_not_of("0123456789") == std::string::npos)
+      year = std::atoi(arg.c_str());
     else year = -1;
   }
-  if (year < 1900 || year > 2200) {
-    std::fprintf(stderr, "usage: nocturo-ephemgen YEAR [--out DIR]   (YEAR from 1900 to 2200)\n");
+  if (year < ephemgen::kFirstYear || year > ephemgen::kLastYear) {
+    std::fprintf(stderr, "usage: nocturo-ephemgen YEAR [--out DIR]   (YEAR from %d to %d)\n", ephemgen::kFirstYear,
+                 ephemgen::kLastYear);
     return 2;
+  }
+  auto text = ephemgen::generateYearFile(year);
+  if (!text) {
+    std::fprintf(stderr, "nocturo-ephemgen: %s\n", text.error().c_str());
+    return 1;
   }
   const std::string dir = Files::join(out, "datafile");
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   const std::string path = Files::join(dir, "loc_" + std::to_string(year) + ".csv");
-  if (auto written = Files::writeText(path, ephemgen::generateYearFile(year)); !written) {
+  if (auto written = Files::writeText(path, *text); !written) {
     std::fprintf(stderr, "nocturo-ephemgen: %s\n", written.error().c_str());
     return 1;
   }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <regex>
 
 #include "app/SkyReport.hpp"
 #include "platform/Clock.hpp"
@@ -16,18 +17,86 @@
 namespace nocturo {
 namespace {
 
-std::optional<float> number(const std::string& text, float low, float high) {
+// Plain decimal numbers only: no hexadecimal, no blanks around, no "inf" or "nan".
+std::optional<double> decimal(const std::string& text) {
+  static const std::regex kDecimal(R"([+-]?(\d+(\.\d*)?|\.\d+)([eE][+-]?\d+)?)");
+  if (!std::regex_match(text, kDecimal)) return std::nullopt;
   errno = 0;
-  char* end = nullptr;
-  const double v = std::strtod(text.c_str(), &end);
-  if (text.empty() || errno != 0 || *end != '\0' || !std::isfinite(v) || v < low || v > high) return std::nullopt;
-  return static_cast<float>(v);
+  const double v = std::strtod(text.c_str(), nullptr);
+  if (errno != 0 || !std::isfinite(v)) return std::nullopt;
+  return v;
 }
 
-}  // namespace
+std::optional<float> number(const std::string& text, float low, float high) {
+  const std::optional<double> v = decimal(text);
+  if (!v || *v < low || *v > high) return std::nullopt;
+  return static_cast<float>(*v);
+}
 
-SkyFlags parseSkyFlags(const std::vector<std::string>& args) {
-  SkyFlags f;
+// The UTC form the flag documents, with two-digit fields and the zone letter: a time without
+// "Z" could be meant as local time and is not guessed at.
+std::optional<DateTime> utcTime(const std::string& text) {
+  static const std::regex kUtc(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}(:\d{2}(\.\d{1,3})?)?Z)");
+  if (!std::regex_match(text, kUtc)) return std::nullopt;
+  return DateTime::parseIso8601(text);
+}
+
+using Flags = SkyFlags;
+
+// The value of a flag that takes one: the next argument, unless it is missing, empty or
+// another flag (a folder named "--json" is never what was meant).
+std::optional<std::string> valueOf(const std::vector<std::string>& args, size_t& i, std::string& error) {
+  const std::string& flag = args[i];
+  if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
+    error = flag + " needs a value";
+    return std::nullopt;
+  }
+  const std::string& value = args[++i];
+  if (value.empty()) {
+    error = flag + " needs a value, not an empty text";
+    return std::nullopt;
+  }
+  return value;
+}
+
+bool takesValue(const std::string& flag) {
+  for (const char* known : {"--lat", "--lon", "--zisa", "--at", "--frames", "--screenshot", "--data-dir", "--base-url",
+                            "--ca-file"})
+    if (flag == known) return true;
+  return false;
+}
+
+std::string quoted(const std::string& value) { return "\"" + value + "\""; }
+
+void applyFlag(Flags& f, const std::string& flag, const std::string& value) {
+  if (flag == "--lat") {
+    if (auto v = number(value, -90, 90)) f.request.lat = *v;
+    else f.error = "--lat takes degrees from -90 to 90, not " + quoted(value);
+  } else if (flag == "--lon") {
+    if (auto v = number(value, -180, 180)) f.request.lon = *v;
+    else f.error = "--lon takes degrees from -180 to 180, not " + quoted(value);
+  } else if (flag == "--zisa") {
+    if (auto v = number(value, -86400, 86400)) f.request.zisaSec = *v;
+    else f.error = "--zisa takes seconds from -86400 to 86400, not " + quoted(value);
+  } else if (flag == "--at") {
+    if (auto t = utcTime(value)) f.request.at = *t;
+    else f.error = "--at takes a UTC time such as 2025-10-07T01:00:00Z, not " + quoted(value);
+  } else if (flag == "--frames") {
+    if (auto v = number(value, 0, 100000); v && *v == std::floor(*v)) f.request.extraFrames = static_cast<int>(*v);
+    else f.error = "--frames takes a whole number of frames, not " + quoted(value);
+  } else if (flag == "--screenshot") {
+    f.request.screenshotPath = value;
+  } else if (flag == "--data-dir") {
+    f.request.dataDir = value;
+  } else if (flag == "--base-url") {
+    f.request.baseUrl = value.ends_with("/") ? value : value + "/";
+  } else if (flag == "--ca-file") {
+    f.request.web.caFile = value;
+  }
+}
+
+Flags parseFlags(const std::vector<std::string>& args) {
+  Flags f;
   InstallationSettings installation = InstallationSettings::load();
   f.request.at = SystemClock().utcNow();
   f.request.dataDir = Files::defaultDataDirectory();
@@ -37,51 +106,30 @@ SkyFlags parseSkyFlags(const std::vector<std::string>& args) {
     const std::string& flag = args[i];
     if (flag == "--json") {
       f.json = true;
-      continue;
-    }
-    if (i + 1 >= args.size()) {
-      f.error = flag.starts_with("--") ? flag + " needs a value" : "unknown argument " + flag;
-      break;
-    }
-    const std::string& value = args[++i];
-    if (flag == "--lat") {
-      if (auto v = number(value, -90, 90)) f.request.lat = *v;
-      else f.error = "--lat takes degrees from -90 to 90, not " + value;
-    } else if (flag == "--lon") {
-      if (auto v = number(value, -180, 180)) f.request.lon = *v;
-      else f.error = "--lon takes degrees from -180 to 180, not " + value;
-    } else if (flag == "--zisa") {
-      if (auto v = number(value, -86400, 86400)) f.request.zisaSec = *v;
-      else f.error = "--zisa takes seconds from -86400 to 86400, not " + value;
-    } else if (flag == "--at") {
-      if (auto t = DateTime::parseIso8601(value)) f.request.at = *t;
-      else f.error = "--at takes a UTC time such as 2025-10-07T01:00:00Z, not " + value;
-    } else if (flag == "--frames") {
-      if (auto v = number(value, 0, 100000); v && *v == std::floor(*v)) f.request.extraFrames = static_cast<int>(*v);
-      else f.error = "--frames takes a whole number of frames, not " + value;
-    } else if (flag == "--screenshot") {
-      f.request.screenshotPath = value;
-    } else if (flag == "--data-dir") {
-      f.request.dataDir = value;
-    } else if (flag == "--base-url") {
-      f.request.baseUrl = value.ends_with("/") ? value : value + "/";
-    } else if (flag == "--ca-file") {
-      f.request.web.caFile = value;
-    } else {
+    } else if (!flag.starts_with("--")) {
+      f.error = "unknown argument " + flag;
+    } else if (!takesValue(flag)) {
       f.error = "unknown flag " + flag;
+    } else if (auto value = valueOf(args, i, f.error)) {
+      applyFlag(f, flag, *value);
     }
   }
   return f;
 }
 
+}  // namespace
+
+SkyFlags parseSkyFlags(const std::vector<std::string>& args) { return parseFlags(args); }
+
 std::string skyUsage() {
   return "usage: nocturo [sky] [--lat DEG] [--lon DEG] [--at YYYY-MM-DDTHH:MM:SSZ] [--zisa SECONDS]\n"
          "                    [--json] [--data-dir DIR] [--base-url URL] [--ca-file FILE]\n"
-         "                    [--frames N] [--screenshot FILE.png]\n";
+         "                    [--frames N] [--screenshot FILE.png] [--verbose]\n"
+         "       nocturo --help | --version\n";
 }
 
 int runSkyCommand(const std::vector<std::string>& args) {
-  SkyFlags flags = parseSkyFlags(args);
+  Flags flags = parseFlags(args);
   if (!flags.error.empty()) {
     std::fprintf(stderr, "nocturo sky: %s\n%s", flags.error.c_str(), skyUsage().c_str());
     return 2;

@@ -3,22 +3,61 @@
 // --headless; "nocturo sky" prints what the screen would show for one place and moment.
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "SkyCommand.hpp"
 #include "WindowCommand.hpp"
+#include "platform/Files.hpp"
+#include "platform/Log.hpp"
+
+namespace {
+
+// The debug log goes to a file in the state directory, rotated at this size; stderr gets it
+// too with --verbose. Errors the user must act on reach stderr either way.
+constexpr size_t kLogFileBytes = 1u << 20;
+
+// Takes every "--verbose" out of the arguments; true when there was one.
+bool takeVerbose(std::vector<std::string>& args) {
+  const auto end = std::remove(args.begin(), args.end(), std::string("--verbose"));
+  const bool verbose = end != args.end();
+  args.erase(end, args.end());
+  return verbose;
+}
+
+void routeLog(bool verbose) {
+  using nocturo::Files;
+  using nocturo::LogFile;
+  std::shared_ptr<LogFile> file;
+  if (auto opened = LogFile::open(Files::join(Files::defaultStateDirectory(), "log"), kLogFileBytes))
+    file = std::move(*opened);
+  nocturo::Log::setSink([file, verbose](const std::string& line) {
+    if (file) file->write(line);
+    if (verbose) std::fprintf(stderr, "%s\n", line.c_str());
+  });
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  const bool verbose = takeVerbose(args);
   const bool headless = std::erase(args, std::string("--headless")) > 0;
-  if (!args.empty() && args[0] == "sky") {
-    args.erase(args.begin());
-  } else if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    std::printf("%s%s", nocturo::skyUsage().c_str(), nocturo::windowUsage().c_str());
-    return 0;
-  } else if (!headless && nocturo::windowAvailable()) {
-    if (int code = nocturo::runWindowCommand(args); code >= 0) return code;
+  const bool sky = !args.empty() && args[0] == "sky";
+  if (sky) args.erase(args.begin());
+  for (const std::string& arg : args) {
+    if (arg == "--help" || arg == "-h") {
+      std::printf("%s%s", nocturo::skyUsage().c_str(), nocturo::windowUsage().c_str());
+      return 0;
+    }
+    if (arg == "--version") {
+      std::printf("nocturo %s\n", NOCTURO_VERSION);
+      return 0;
+    }
   }
+  routeLog(verbose);
+  if (!sky && !headless && nocturo::windowAvailable())
+    if (int code = nocturo::runWindowCommand(args); code >= 0) return code;
   return nocturo::runSkyCommand(args);
 }

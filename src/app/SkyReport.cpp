@@ -21,8 +21,23 @@ namespace {
 
 std::string text(const TextLabel* label) { return label ? label->text : ""; }
 
-BodyReport readBody(const SetRiseTime& bar, std::optional<SeriesValue> eq, float azimuth,
-                    float elevation, bool up, const DateTime& before, const DateTime& after, const DateTime& target) {
+const char* barStateName(SetRiseTime::State state) {
+  switch (state) {
+    case SetRiseTime::State::Span: return "span";
+    case SetRiseTime::State::Polar: return "polar";
+    case SetRiseTime::State::Unknown: return "unknown";
+  }
+  return "span";
+}
+
+struct BodyCrossings {
+  const DateTime& before;
+  const DateTime& after;
+  bool beforeUnknown, afterUnknown;
+};
+
+BodyReport readBody(const SetRiseTime& bar, std::optional<SeriesValue> eq, float azimuth, float elevation, bool up,
+                    BodyCrossings c, const DateTime& target) {
   BodyReport b;
   if (eq) {
     b.raHours = eq->ra;
@@ -31,10 +46,12 @@ BodyReport readBody(const SetRiseTime& bar, std::optional<SeriesValue> eq, float
   b.azimuth = azimuth;
   b.elevation = elevation;
   b.up = up;
-  b.before = before;
-  b.after = after;
-  const float rate = crossingRate(target, before, after);
-  if (std::isfinite(rate)) b.rate = rate;
+  if (!c.beforeUnknown) b.before = c.before;
+  if (!c.afterUnknown) b.after = c.after;
+  b.barState = barStateName(bar.state);
+  // A polar or unknown bar shows no marker position, so the report gives no rate for it.
+  const float rate = crossingRate(target, c.before, c.after);
+  if (bar.state == SetRiseTime::State::Span && std::isfinite(rate)) b.rate = rate;
   b.startText = text(bar.start_txt);
   b.endText = text(bar.end_txt);
   b.startDateText = text(bar.startDate_txt);
@@ -52,9 +69,11 @@ void readWidgets(Engine& engine, const SkyScene& scene, SkyReportData& report) {
   report.nextNewText = text(scene.nextNewLabel);
   const Crossings& c = *m.lastCrossings;
   report.sun = readBody(*scene.sunBar, m.sunSeries(at), settings.getFloat(keys::sun_A, 0),
-                        settings.getFloat(keys::sun_h, 0), m.isSunRise, c.sunBefore, c.sunAfter, at);
+                        settings.getFloat(keys::sun_h, 0), m.isSunRise,
+                        {c.sunBefore, c.sunAfter, c.unknown.sunBefore, c.unknown.sunAfter}, at);
   report.moon = readBody(*scene.moonBar, m.moonSeries(at), settings.getFloat(keys::moon_A, 0),
-                         settings.getFloat(keys::moon_h, 0), m.isMoonRise, c.moonBefore, c.moonAfter, at);
+                         settings.getFloat(keys::moon_h, 0), m.isMoonRise,
+                         {c.moonBefore, c.moonAfter, c.unknown.moonBefore, c.unknown.moonAfter}, at);
 }
 
 JsonValue bodyJson(const BodyReport& b) {
@@ -64,9 +83,10 @@ JsonValue bodyJson(const BodyReport& b) {
   j.set("azimuth", JsonValue::number(b.azimuth));
   j.set("elevation", JsonValue::number(b.elevation));
   j.set("up", JsonValue::flag(b.up));
-  j.set("before_utc", JsonValue::string(formatIso8601(b.before)));
-  j.set("after_utc", JsonValue::string(formatIso8601(b.after)));
+  j.set("before_utc", b.before ? JsonValue::string(formatIso8601(*b.before)) : JsonValue{});
+  j.set("after_utc", b.after ? JsonValue::string(formatIso8601(*b.after)) : JsonValue{});
   j.set("rate", b.rate ? JsonValue::number(*b.rate) : JsonValue{});
+  j.set("bar_state", JsonValue::string(b.barState));
   j.set("start_txt", JsonValue::string(b.startText));
   j.set("end_txt", JsonValue::string(b.endText));
   j.set("startDate_txt", JsonValue::string(b.startDateText));

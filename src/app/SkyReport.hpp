@@ -23,10 +23,12 @@ struct SkyRequest {
 };
 
 struct BodyReport {
-  float raHours = 0, decDegrees = 0, azimuth = 0, elevation = 0;
+  float raHours = 0, decDegrees = 0, azimuth = 0, elevation = 0;  // hours, degrees
   bool up = false;
-  DateTime before, after;
-  std::optional<float> rate;  // empty when not finite (polar, or no crossing at all)
+  // UTC; empty for a crossing the ephemeris files could not give.
+  std::optional<DateTime> before, after;
+  std::optional<float> rate;  // empty unless the bar shows a span between two crossings
+  std::string barState;       // "span", "polar" or "unknown"
   std::string startText, endText, startDateText, endDateText;
 };
 

@@ -95,9 +95,6 @@ SkyScene composeSkyScene(Engine& engine, const std::string& dataServerBaseUrl) {
   s.moonLocation = &s.scripts->addComponent<_getMoonLocation>();
   s.ui = &s.scripts->addComponent<UI_script>();
   s.moonLocation->dataServerBaseUrl = dataServerBaseUrl;
-  // The shipped files are made on true TT: TT − UTC has been 37 leap seconds + 32.184 s since
-  // 2017, so the scene sets this rather than the component's historical 68 s.
-  s.moonLocation->dT = 69.184f;
 
   SceneObject& phase = scene.create("PhaseBar", canvas);
   SceneObject& phaseMarker = scene.create("Marker", &phase);

@@ -2,8 +2,11 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <optional>
-#include <string_view>
+
+#include "ephemeris/FileCheck.hpp"
 
 namespace nocturo {
 namespace {
@@ -69,7 +72,13 @@ Result<std::vector<int>> readIndexLine(const std::vector<std::string_view>& cell
   if (static_cast<size_t>(count) + 2 > cells.size())
     return Error{"count " + std::to_string(count) + " but only " + std::to_string(cells.size() - 2) + " values"};
   std::vector<int> values(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) values[static_cast<size_t>(i)] = indexCell(cells[static_cast<size_t>(i) + 2]);
+  for (int i = 0; i < count; ++i) {
+    const int bound = indexCell(cells[static_cast<size_t>(i) + 2]);
+    if (bound < kLowestDayBound || bound > kHighestDayBound)
+      return Error{"bound " + std::to_string(bound) + " outside " + std::to_string(kLowestDayBound) + ".." +
+                   std::to_string(kHighestDayBound)};
+    values[static_cast<size_t>(i)] = bound;
+  }
   return values;
 }
 
@@ -92,12 +101,79 @@ Result<bool> checkBody(const char* body, const std::vector<int>& a, const std::v
   return true;
 }
 
+// Column `offset` + 3j of every row; a cell a row lacks is NaN.
 FloatGrid gridOf(const std::vector<std::vector<float>>& rows, size_t intervals, size_t offset) {
   FloatGrid grid(intervals, rows.size());
   for (size_t k = 0; k < rows.size(); ++k)
-    for (size_t j = 0; j < intervals; ++j) grid.at(j, k) = rows[k][offset + 3 * j];
+    for (size_t j = 0; j < intervals; ++j) {
+      const size_t cell = offset + 3 * j;
+      grid.at(j, k) = cell < rows[k].size() ? rows[k][cell] : std::numeric_limits<float>::quiet_NaN();
+    }
   return grid;
 }
+
+// Collects the lines of a file in order, then builds the set.
+class Parser {
+ public:
+  Result<bool> line(std::string_view text) {
+    ++number_;
+    if (!checkFound_ && looksLikeCheckLine(text)) {
+      checkFound_ = true;
+      check_ = checkLineValue(text);
+      if (!check_) return Error{"line " + std::to_string(number_) + ": damaged check line"};
+      return true;
+    }
+    hash_.addLine(text);
+    // Only the four index kinds and "sun" / "moon" matter: any other line (comments, blank
+    // lines, headers) is passed over before its cells are split.
+    if (text.empty() || !(text.starts_with("A_") || text.starts_with("B_") || text.starts_with("sun") ||
+                          text.starts_with("moon")))
+      return true;
+    const std::vector<std::string_view> cells = splitCells(text);
+    const std::string_view kind = cells[0];
+    if (auto* slot = index_.find(kind)) {
+      auto values = readIndexLine(cells);
+      if (!values) return Error{"line " + std::to_string(number_) + " (" + std::string(kind) + "): " + values.error()};
+      *slot = std::move(*values);
+    } else if (kind == "sun") {
+      sunRows_.push_back(readCoefficientLine(cells));
+    } else if (kind == "moon") {
+      moonRows_.push_back(readCoefficientLine(cells));
+    }
+    return true;
+  }
+
+  Result<CoefficientSet> finish() {
+    if (check_ && *check_ != hash_.value()) return Error{"the check line does not match the content"};
+    for (const char* name : {"A_sun", "B_sun", "A_moon", "B_moon"})
+      if (!*index_.find(name)) return Error{std::string("no ") + name + " line"};
+    CoefficientSet set;
+    set.A_sun = std::move(*index_.A_sun);
+    set.B_sun = std::move(*index_.B_sun);
+    set.A_moon = std::move(*index_.A_moon);
+    set.B_moon = std::move(*index_.B_moon);
+    // The sun's last distance cell may be missing (it is never evaluated); the moon's may not.
+    if (auto ok = checkBody("sun", set.A_sun, set.B_sun, sunRows_, 2); !ok) return Error{ok.error()};
+    if (auto ok = checkBody("moon", set.A_moon, set.B_moon, moonRows_, 3); !ok) return Error{ok.error()};
+    set.RA_CN_sun = gridOf(sunRows_, set.A_sun.size(), 2);
+    set.Dec_CN_sun = gridOf(sunRows_, set.A_sun.size(), 3);
+    set.sunDistanceCells = gridOf(sunRows_, set.A_sun.size(), 4);
+    set.RA_CN_moon = gridOf(moonRows_, set.A_moon.size(), 2);
+    set.Dec_CN_moon = gridOf(moonRows_, set.A_moon.size(), 3);
+    set.Dist_CN_moon = gridOf(moonRows_, set.A_moon.size(), 4);
+    set.sunIntervals = IntervalIndex::of(set.A_sun, set.B_sun);
+    set.moonIntervals = IntervalIndex::of(set.A_moon, set.B_moon);
+    return set;
+  }
+
+ private:
+  IndexLines index_;
+  std::vector<std::vector<float>> sunRows_, moonRows_;
+  ContentHash hash_;
+  bool checkFound_ = false;
+  std::optional<uint64_t> check_;
+  size_t number_ = 0;
+};
 
 }  // namespace
 
@@ -105,40 +181,24 @@ std::string coefficientCacheName(int year) { return "loc_" + std::to_string(year
 std::string coefficientServerPath(int year) { return "datafile/loc_" + std::to_string(year) + ".csv"; }
 
 Result<CoefficientSet> parseCoefficientLines(const std::vector<std::string>& lines) {
-  IndexLines index;
-  std::vector<std::vector<float>> sunRows, moonRows;
-  for (size_t n = 0; n < lines.size(); ++n) {
-    std::vector<std::string_view> cells = splitCells(lines[n]);
-    std::string_view kind = cells[0];
-    if (auto* slot = index.find(kind)) {
-      auto values = readIndexLine(cells);
-      if (!values) return Error{"line " + std::to_string(n + 1) + " (" + std::string(kind) + "): " + values.error()};
-      *slot = std::move(*values);
-    } else if (kind == "sun") {
-      sunRows.push_back(readCoefficientLine(cells));
-    } else if (kind == "moon") {
-      moonRows.push_back(readCoefficientLine(cells));
-    }
-  }
-  for (const char* name : {"A_sun", "B_sun", "A_moon", "B_moon"})
-    if (!*index.find(name)) return Error{std::string("no ") + name + " line"};
+  Parser parser;
+  for (const std::string& line : lines)
+    if (auto ok = parser.line(line); !ok) return Error{ok.error()};
+  return parser.finish();
+}
 
-  CoefficientSet set;
-  set.A_sun = std::move(*index.A_sun);
-  set.B_sun = std::move(*index.B_sun);
-  set.A_moon = std::move(*index.A_moon);
-  set.B_moon = std::move(*index.B_moon);
-  // The sun's last distance cell may be missing (it is never read); the moon's may not.
-  if (auto ok = checkBody("sun", set.A_sun, set.B_sun, sunRows, 2); !ok) return Error{ok.error()};
-  if (auto ok = checkBody("moon", set.A_moon, set.B_moon, moonRows, 3); !ok) return Error{ok.error()};
-  set.RA_CN_sun = gridOf(sunRows, set.A_sun.size(), 2);
-  set.Dec_CN_sun = gridOf(sunRows, set.A_sun.size(), 3);
-  set.RA_CN_moon = gridOf(moonRows, set.A_moon.size(), 2);
-  set.Dec_CN_moon = gridOf(moonRows, set.A_moon.size(), 3);
-  set.Dist_CN_moon = gridOf(moonRows, set.A_moon.size(), 4);
-  set.sunIntervals = IntervalIndex::of(set.A_sun, set.B_sun);
-  set.moonIntervals = IntervalIndex::of(set.A_moon, set.B_moon);
-  return set;
+Result<CoefficientSet> parseCoefficientText(std::string_view text) {
+  Parser parser;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    if (auto ok = parser.line(text.substr(start, i - start)); !ok) return Error{ok.error()};
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size())
+    if (auto ok = parser.line(text.substr(start)); !ok) return Error{ok.error()};
+  return parser.finish();
 }
 
 }  // namespace nocturo

@@ -2,6 +2,7 @@
 // data server, and the bookkeeping of which years a recomputation needs.
 #include <set>
 
+#include "ephemeris/CoefficientCheck.hpp"
 #include "ephemeris/CoefficientFile.hpp"
 #include "ephemeris/_getMoonLocation.hpp"
 #include "platform/Engine.hpp"
@@ -10,6 +11,12 @@
 #include "ui/UI_script.hpp"
 
 namespace nocturo {
+namespace {
+
+// The years a search around a moment may sample: it reaches 24 hours either way.
+std::set<int> yearsAround(const DateTime& t) { return {t.addHours(-24).year(), t.year(), t.addHours(24).year()}; }
+
+}  // namespace
 
 std::optional<_getMoonLocation::Load> _getMoonLocation::loadOf(int year) const {
   auto it = loads_.find(year);
@@ -25,50 +32,63 @@ void _getMoonLocation::setLoad(int year, Load load) {
 FrameTask _getMoonLocation::getFile(DateTime _target_time) {
   targetYear_ = _target_time.year();
   isFileReady = false;
+  startupLoadYear_ = targetYear_;
   co_await loadYear(targetYear_);
+  startupLoadYear_ = 0;
 }
 
+// Loads one year. The year of the target moment reports to the user (progress, the year in
+// the toast when it fails, the indicators hidden when it succeeds); a neighbouring year that
+// a search reaches into loads quietly, so that it neither hides what something else has put
+// up nor shows a failure that may not matter (the target's own file usually covers the
+// neighbouring days).
 FrameTask _getMoonLocation::loadYear(int year) {
   setLoad(year, Load::Loading);
   const std::string cachePath = Files::join(engine().files().dataDirectory(), coefficientCacheName(year));
   Log::line(cachePath);
+  bool loaded = false, fetch = true;
   if (Files::exists(cachePath)) {
     Log::line("file already exist");
-    if (readLocFile(cachePath, year)) co_return;
-    // A cache file that does not parse would leave the year unusable for good: drop it and
-    // fetch it anew, once per run.
-    Files::remove(cachePath);
-    if (refetched_[year]) {
-      setLoad(year, Load::Failed);
-      co_return;
+    loaded = readLocFile(cachePath, year);
+    if (!loaded) {
+      // A cache file that does not parse would leave the year unusable for good: drop it and
+      // fetch it anew, once per run.
+      Files::remove(cachePath);
+      fetch = !refetched_[year];
+      refetched_[year] = true;
     }
-    refetched_[year] = true;
   }
-  Log::line("file not found");
-  auto request = engine().web().get(dataServerBaseUrl + coefficientServerPath(year));
-  while (!request->done()) {
-    if (ui_script) ui_script->setProgress(progressPercentText(request->progress()));
-    co_await NextFrame{};
+  if (!loaded && fetch) {
+    Log::line("file not found");
+    auto request = engine().web().get(dataServerBaseUrl + coefficientServerPath(year), kMaxCoefficientFileBytes);
+    while (!request->done()) {
+      if (ui_script && year == targetYear_) ui_script->setProgress(progressPercentText(request->progress()));
+      co_await NextFrame{};
+    }
+    if (request->error().empty()) {
+      Log::line("OK:getFile");
+      const std::string body = request->text();
+      request.reset();
+      loaded = downloadLocFile(cachePath, body, year);
+    } else {
+      state = "NetWorkError@Data: " + request->error();
+      Log::line(state);
+    }
   }
-  if (request->error().empty()) {
-    Log::line("OK:getFile");
-    const std::string body = request->text();
-    request.reset();
-    if (!downloadLocFile(cachePath, body, year)) setLoad(year, Load::Failed);
-    co_return;
+  if (!loaded) {
+    setLoad(year, Load::Failed);
+    if (ui_script && year == targetYear_) ui_script->showToast(std::to_string(year), -1);
   }
-  state = "NetWorkError@Data: " + request->error();
-  Log::line(state);
-  if (ui_script) ui_script->showToast(std::to_string(year), -1);
-  setLoad(year, Load::Failed);
+  resumePending();
 }
 
 bool _getMoonLocation::downloadLocFile(const std::string& path, const std::string& text, int year) {
   // The download goes to a side file and becomes the cache file only once it parses, so a
-  // broken answer never poisons the cache.
+  // broken answer never poisons the cache; the side file goes whatever fails.
   const std::string partial = path + ".part";
   if (auto written = Files::writeText(partial, text); !written) {
     Log::line(written.error());
+    Files::remove(partial);
     return false;
   }
   Log::line("save OK1");
@@ -76,61 +96,59 @@ bool _getMoonLocation::downloadLocFile(const std::string& path, const std::strin
     Files::remove(partial);
     return false;
   }
-  if (auto moved = Files::rename(partial, path); !moved) Log::line(moved.error());
+  if (auto moved = Files::rename(partial, path); !moved) {
+    Log::line(moved.error());
+    Files::remove(partial);
+  }
   Log::line("save OK2");
   return true;
 }
 
 bool _getMoonLocation::readLocFile(const std::string& path, int year) {
-  auto lines = Files::readLines(path);
-  if (!lines) {
-    Log::line(lines.error());
+  auto text = Files::readText(path, kMaxCoefficientFileBytes);
+  if (!text) {
+    Log::line(text.error());
     return false;
   }
-  auto parsed = parseCoefficientLines(*lines);
+  auto parsed = parseCoefficientText(*text);
+  if (parsed) {
+    if (auto real = checkCoefficientSet(*parsed, yearDaySpan(year, dT)); !real) parsed = Error{real.error()};
+  }
   if (!parsed) {
     Log::line("cannot use " + path + ": " + parsed.error());
     return false;
   }
   parsed->year = year;
   years_[year] = std::make_shared<const CoefficientSet>(std::move(*parsed));
-  cachedSet_ = nullptr;
   setLoad(year, Load::Loaded);
-  if (ui_script) {
+  if (ui_script && year == targetYear_) {
     ui_script->startTask(ui_script->_hideLoading(1.0f));
     ui_script->hideToast();
   }
   return true;
 }
 
-// Loads a year that a recomputation needs, then runs the latest recomputation that was
-// waiting once no year it needs is still loading.
-FrameTask _getMoonLocation::loadForRecomputation(int year) {
-  co_await loadYear(year);
-  if (!pending_) co_return;
+// Runs the request that waited for a year once no year it needs is still loading.
+void _getMoonLocation::resumePending() {
+  if (!pending_) return;
+  for (int year : yearsAround(pending_->time))
+    if (loadOf(year) == Load::Loading) return;
   const Request request = *pending_;
-  for (int y : {request.time.addHours(-24).year(), request.time.year(), request.time.addHours(24).year()})
-    if (loadOf(y) == Load::Loading) co_return;
   pending_.reset();
   pointTimePosition(request.time, request.lat, request.lon);
 }
 
 bool _getMoonLocation::yearsReadyFor(const Request& request) {
   const int target = request.time.year();
-  std::optional<Load> targetLoad = loadOf(target);
-  // The year of the target moment is still coming (the start-up load): nothing to compute yet.
-  if (targetLoad == Load::Loading && !pending_) return false;
+  const std::optional<Load> targetLoad = loadOf(target);
+  // The start-up load of the target's year is still running, or the year cannot be had:
+  // nothing to compute (getFile's caller recomputes once it has the file).
   if (targetLoad == Load::Failed) return false;
+  if (targetLoad == Load::Loading && target == startupLoadYear_) return false;
   bool waiting = false;
-  const std::set<int> needed{request.time.addHours(-24).year(), target, request.time.addHours(24).year()};
-  for (int year : needed) {
-    std::optional<Load> load = loadOf(year);
-    if (!load) {
-      if (year == target) isFileReady = false;
-      startTask(loadForRecomputation(year));
-      load = loadOf(year);
-    }
-    if (load == Load::Loading) waiting = true;
+  for (int year : yearsAround(request.time)) {
+    if (!loadOf(year)) startTask(loadYear(year));
+    if (loadOf(year) == Load::Loading) waiting = true;
   }
   if (waiting) pending_ = request;
   return !waiting && loadOf(target) == Load::Loaded;

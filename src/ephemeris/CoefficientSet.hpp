@@ -37,13 +37,17 @@ struct IntervalIndex {
 };
 
 // The parsed content of one year's coefficient file: interval bounds on the ephemeris day
-// scale and the Chebyshev coefficients of right ascension (hours), declination (degrees) and,
-// for the moon, distance. The sun's distance series is never loaded.
+// scale (days of the year in TT) and the Chebyshev coefficients of right ascension (hours),
+// declination (degrees) and, for the moon, distance (km in the files nocturo-ephemgen makes).
 struct CoefficientSet {
   int year = 0;
   std::vector<int> A_sun, B_sun, A_moon, B_moon;
   FloatGrid RA_CN_sun, Dec_CN_sun;
   FloatGrid RA_CN_moon, Dec_CN_moon, Dist_CN_moon;
+  // The sun's distance cells (AU), read only to check a file at load: a sun series far from
+  // 1 AU is not a real file. The sun is evaluated without a distance series. A cell the line
+  // does not have (the last interval's may be missing) is NaN.
+  FloatGrid sunDistanceCells;
   IntervalIndex sunIntervals, moonIntervals;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "ephemeris/SinglePrecision.hpp"
 
@@ -46,6 +47,13 @@ std::optional<SeriesValue> _calcAngles(float t, const std::vector<int>& _A, cons
   return evaluate(t, linearFind(t, _A, _B), _A, _B, _Ra_CN, _Dec_CN, _Dist_CN);
 }
 
+std::optional<SeriesValue> evaluateInterval(float t, size_t interval, const std::vector<int>& _A,
+                                            const std::vector<int>& _B, const FloatGrid& _Ra_CN,
+                                            const FloatGrid& _Dec_CN, const FloatGrid* _Dist_CN) {
+  if (interval >= _A.size() || interval >= _B.size() || _A[interval] == _B[interval]) return std::nullopt;
+  return evaluate(t, static_cast<long>(interval), _A, _B, _Ra_CN, _Dec_CN, _Dist_CN);
+}
+
 std::optional<SeriesValue> _calcAngles(float t, const std::vector<int>& _A, const std::vector<int>& _B,
                                        const IntervalIndex& index, const FloatGrid& _Ra_CN,
                                        const FloatGrid& _Dec_CN, const FloatGrid* _Dist_CN) {
@@ -59,7 +67,9 @@ std::optional<SeriesValue> evaluate(float t, long found, const std::vector<int>&
   if (found < 0 || _Ra_CN.columns() == 0) return std::nullopt;
   const size_t i = static_cast<size_t>(found);
 
-  const int a = _A[i], b = _B[i];
+  // The bounds are within a few hundred days (the parse refuses others); the sums are formed
+  // wide all the same, so that no pair of ints can overflow before the float conversion.
+  const int64_t a = _A[i], b = _B[i];
   const float x = (t + t - static_cast<float>(a + b)) / static_cast<float>(b - a);
   const float theta = std::acos(x);
   const float* raRow = _Ra_CN.row(i);
@@ -71,7 +81,8 @@ std::optional<SeriesValue> evaluate(float t, long found, const std::vector<int>&
   const float thetaDegrees = theta * kRadToDeg;
   const size_t orders = _Ra_CN.columns();
   for (size_t k = 1; k < orders; ++k) {
-    // cos(kθ) is T_k(x); the angle goes through degrees as the app has always formed it.
+    // cos(kθ) is T_k(x). The angle goes through degrees, rounded to float at each step: the
+    // positions are pinned to this exact single-precision sequence.
     const float tk = std::cos((thetaDegrees * static_cast<float>(k)) * kDegToRad);
     ra += raRow[k] * tk;
     dec += decRow[k] * tk;

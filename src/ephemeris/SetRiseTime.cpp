@@ -13,6 +13,10 @@ void show(TextLabel* label, const std::string& text) {
   if (label) label->text = text;
 }
 
+std::string crossingText(const std::optional<DateTime>& time) {
+  return time ? formatDateTime(*time, "M/d\nHH:mm") : SetRiseTime::kUnknownTime;
+}
+
 }  // namespace
 
 void SetRiseTime::start() {
@@ -28,6 +32,7 @@ void SetRiseTime::setPos(float _rate, bool isRise, const DateTime& _time_p, cons
   const float y = isRise ? pos_y_ini : -pos_y_ini;
   Vector3& marker = gameObject().localPosition;
   if (std::isnan(_rate) || _time == _time_p || _time == _time_f) {
+    state = State::Polar;
     const char* polar = isRise ? "Polar\nday" : "Polar\nnight";
     show(start_txt, polar);
     show(end_txt, polar);
@@ -35,12 +40,31 @@ void SetRiseTime::setPos(float _rate, bool isRise, const DateTime& _time_p, cons
     show(startDate_txt, "-");
     show(endDate_txt, "-");
   } else {
+    state = State::Span;
     marker = {length * _rate + start_x, y, marker.z};
-    show(startDate_txt, formatDateTime(_time_p, "M/d\nHH:mm"));
-    show(endDate_txt, formatDateTime(_time_f, "M/d\nHH:mm"));
-    show(start_txt, isRise ? "Rise" : "Set");
-    show(end_txt, isRise ? "Set" : "Rise");
+    show(startDate_txt, crossingText(_time_p));
+    show(endDate_txt, crossingText(_time_f));
+    showKinds(isRise);
   }
+  showIcon(isRise);
+}
+
+void SetRiseTime::setUnknown(bool isRise, std::optional<DateTime> _time_p, std::optional<DateTime> _time_f) {
+  state = State::Unknown;
+  Vector3& marker = gameObject().localPosition;
+  marker = {(start_x + end_x) * 0.5f, isRise ? pos_y_ini : -pos_y_ini, marker.z};
+  show(startDate_txt, crossingText(_time_p));
+  show(endDate_txt, crossingText(_time_f));
+  showKinds(isRise);
+  showIcon(isRise);
+}
+
+void SetRiseTime::showKinds(bool isRise) {
+  show(start_txt, isRise ? "Rise" : "Set");
+  show(end_txt, isRise ? "Set" : "Rise");
+}
+
+void SetRiseTime::showIcon(bool isRise) {
   if (auto* icon = gameObject().getComponent<ImageControl>()) icon->sprite = isRise ? riseIcon : setIcon;
 }
 

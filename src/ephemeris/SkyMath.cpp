@@ -13,12 +13,27 @@ int dayOfYearFormula(const CivilTime& utc) {
   return day + (31 - h) * (month - 1) + h * (m - c);
 }
 
-float ephemerisDay(const CivilTime& utc, float dT) {
+int daysInYearFormula(int year) { return dayOfYearFormula(CivilTime{year, 12, 31, 0, 0, 0, 0}); }
+
+namespace {
+
+float dayScale(const CivilTime& utc, int dayNumber, float dT) {
   const float hour = static_cast<float>(utc.hour);
   const float minute = static_cast<float>(utc.minute);
   const float second = static_cast<float>(utc.second);
-  const float N = static_cast<float>(dayOfYearFormula(utc));
+  const float N = static_cast<float>(dayNumber);
   return dT / 86400.0f + (((hour / 24.0f + minute / 1440.0f) + second / 86400.0f) + N);
+}
+
+}  // namespace
+
+float ephemerisDay(const CivilTime& utc, float dT) { return dayScale(utc, dayOfYearFormula(utc), dT); }
+
+float ephemerisDayOnYear(const CivilTime& utc, int fileYear, float dT) {
+  int N = dayOfYearFormula(utc);
+  for (int y = fileYear; y < utc.year; ++y) N += daysInYearFormula(y);
+  for (int y = utc.year; y < fileYear; ++y) N -= daysInYearFormula(y);
+  return dayScale(utc, N, dT);
 }
 
 float phaseRate(float sunLongitude, float moonLongitude) {

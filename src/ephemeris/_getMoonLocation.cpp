@@ -25,26 +25,29 @@ const CoefficientSet* _getMoonLocation::coefficients(int year) const {
   return it == years_.end() ? nullptr : it->second.get();
 }
 
-std::optional<SeriesValue> _getMoonLocation::series(int year, bool moon, float t) const {
-  // Every moment is evaluated on the file of its own UTC year.
-  if (year != cachedYear_ || !cachedSet_) {
-    cachedSet_ = coefficients(year);
-    cachedYear_ = year;
-  }
-  const CoefficientSet* set = cachedSet_;
-  if (!set) return std::nullopt;
-  if (moon)
-    return _calcAngles(t, set->A_moon, set->B_moon, set->moonIntervals, set->RA_CN_moon, set->Dec_CN_moon,
-                       &set->Dist_CN_moon);
-  return _calcAngles(t, set->A_sun, set->B_sun, set->sunIntervals, set->RA_CN_sun, set->Dec_CN_sun, nullptr);
+namespace {
+
+std::optional<SeriesValue> sunOn(const CoefficientSet& set, float t) {
+  return _calcAngles(t, set.A_sun, set.B_sun, set.sunIntervals, set.RA_CN_sun, set.Dec_CN_sun, nullptr);
+}
+std::optional<SeriesValue> moonOn(const CoefficientSet& set, float t) {
+  return _calcAngles(t, set.A_moon, set.B_moon, set.moonIntervals, set.RA_CN_moon, set.Dec_CN_moon, &set.Dist_CN_moon);
 }
 
+}  // namespace
+
 std::optional<_getMoonLocation::Bodies> _getMoonLocation::bodiesAt(const CivilTime& civil) const {
-  const float t = ephemerisDay(civil, dT);
-  const std::optional<SeriesValue> sun = series(civil.year, false, t);
-  const std::optional<SeriesValue> moon = series(civil.year, true, t);
-  if (!sun || !moon) return std::nullopt;
-  return Bodies{*sun, *moon};
+  // The target year's file first, also for a sample across the year's end, so that the whole
+  // search is read off one file wherever that file reaches; then the sample's own year.
+  for (int year : {targetYear_, civil.year}) {
+    const CoefficientSet* set = coefficients(year);
+    if (!set) continue;
+    const float t = ephemerisDayOnYear(civil, year, dT);
+    const std::optional<SeriesValue> sun = sunOn(*set, t);
+    const std::optional<SeriesValue> moon = moonOn(*set, t);
+    if (sun && moon) return Bodies{*sun, *moon};
+  }
+  return std::nullopt;
 }
 
 std::optional<SeriesValue> _getMoonLocation::sunSeries(const DateTime& utc) const {
@@ -57,13 +60,12 @@ std::optional<SeriesValue> _getMoonLocation::moonSeries(const DateTime& utc) con
   return bodies ? std::optional(bodies->moon) : std::nullopt;
 }
 
-std::array<float, 2> _getMoonLocation::_getLocalAngles(float RA, float Dec, float _lon, float _lat,
-                                                       const DateTime& _target_time) {
+HorizonAngles _getMoonLocation::_getLocalAngles(float RA, float Dec, float _lon, float _lat,
+                                                const DateTime& _target_time) {
   const CivilTime civil = _target_time.civilTime();
   const float T = julianCenturiesOfDate(civil);
   writeTJD(T);
-  const HorizonAngles h = equatorialToHorizon(RA, Dec, _lon, _lat, civil, T);
-  return {h.elevation, h.azimuth};
+  return equatorialToHorizon(RA, Dec, _lon, _lat, civil, T);
 }
 
 void _getMoonLocation::writeTJD(float T) {
@@ -72,9 +74,8 @@ void _getMoonLocation::writeTJD(float T) {
   lastTJD_ = T;
 }
 
-std::array<float, 2> _getMoonLocation::_getEclipticAngles(float RA, float Dec) {
-  const EclipticAngles e = equatorialToEcliptic(RA, Dec, engine().settings().getFloat(keys::TJD, 0));
-  return {e.latitude, e.longitude};
+EclipticAngles _getMoonLocation::_getEclipticAngles(float RA, float Dec) {
+  return equatorialToEcliptic(RA, Dec, engine().settings().getFloat(keys::TJD, 0));
 }
 
 std::optional<SkyRecord> _getMoonLocation::getAngles(const DateTime& _target_time, float _lat, float _lon) {
@@ -88,14 +89,14 @@ std::optional<SkyRecord> _getMoonLocation::getAngles(const DateTime& _target_tim
   const auto moonLocal = _getLocalAngles(moon->ra, moon->dec, _lon, _lat, _target_time);
   const auto moonEcliptic = _getEclipticAngles(moon->ra, moon->dec);
 
-  const float rate = phaseRate(sunEcliptic[1], moonEcliptic[1]);
+  const float rate = phaseRate(sunEcliptic.longitude, moonEcliptic.longitude);
   const PhaseDistances d = phaseDistances(rate);
   const DateTime nextFull = _target_time.addDays(d.daysToFull);
   const DateTime nextNew = _target_time.addDays(d.daysToNew);
   if (next_full_day_txt) next_full_day_txt->text = formatDateTime(nextFull, "M/d");
   if (next_zero_day_txt) next_zero_day_txt->text = formatDateTime(nextNew, "M/d");
   if (currentMoonPhase) currentMoonPhase->setPhase(rate);
-  return SkyRecord{sunLocal[1], sunLocal[0], moonLocal[1], moonLocal[0], 0, 0};
+  return SkyRecord{sunLocal.azimuth, sunLocal.elevation, moonLocal.azimuth, moonLocal.elevation};
 }
 
 std::optional<Elevations> _getMoonLocation::sampleElevations(const DateTime& utc, float lat, float lon) {
@@ -116,6 +117,8 @@ void _getMoonLocation::pointTimePosition(const DateTime& _target_time, float _la
   Request request{_target_time, _lat, _lon};
   targetYear_ = _target_time.year();
   isFileReady = loadOf(targetYear_) == Load::Loaded;
+  // This request is now the latest: one still waiting for a year must not be replayed over it.
+  pending_.reset();
   if (!yearsReadyFor(request)) return;
   recompute(request);
 }
@@ -127,7 +130,7 @@ void _getMoonLocation::recompute(const Request& request) {
     Log::line("no ephemeris data for " + formatIso8601(target));
     return;
   }
-  const Elevations e0{(*r0)[1], (*r0)[3]};
+  const Elevations e0{r0->sunElevation, r0->moonElevation};
   const Crossings c = searchCrossings(target, e0, [&](const DateTime& m) {
     return sampleElevations(m, request.lat, request.lon);
   });
@@ -138,13 +141,41 @@ void _getMoonLocation::recompute(const Request& request) {
             formatDateTime(c.sunAfter.addSeconds(z), "yyyy/MM/dd HH:mm:ss"));
   isSunRise = e0.sun > 0;
   isMoonRise = e0.moon > 0;
-  auto showBar = [&](SetRiseTime* bar, const DateTime& before, const DateTime& after, bool up) {
-    if (!bar) return;
-    bar->setPos(crossingRate(target, before, after), up, before.addSeconds(z), after.addSeconds(z), target.addSeconds(z));
+  showBar(currentSunPos, target, c.sunBefore, c.sunAfter, c.unknown.sunBefore, c.unknown.sunAfter, isSunRise, z);
+  showBar(currentMoonPos, target, c.moonBefore, c.moonAfter, c.unknown.moonBefore, c.unknown.moonAfter, isMoonRise, z);
+  setLocation(r0->sunAzimuth, r0->sunElevation, r0->moonAzimuth, r0->moonElevation, request.lat);
+  reportMissingData(c);
+}
+
+void _getMoonLocation::showBar(SetRiseTime* bar, const DateTime& target, const DateTime& before,
+                               const DateTime& after, bool beforeUnknown, bool afterUnknown, bool up, float z) {
+  if (!bar) return;
+  // The bar shows local times: the place's offset goes onto the crossings and onto the target
+  // alike, so that a crossing that was not found still equals the target there.
+  if (!beforeUnknown && !afterUnknown) {
+    bar->setPos(crossingRate(target, before, after), up, before.addSeconds(z), after.addSeconds(z),
+                target.addSeconds(z));
+    return;
+  }
+  auto known = [&](const DateTime& t, bool unknown) {
+    return unknown || t == target ? std::nullopt : std::optional(t.addSeconds(z));
   };
-  showBar(currentSunPos, c.sunBefore, c.sunAfter, isSunRise);
-  showBar(currentMoonPos, c.moonBefore, c.moonAfter, isMoonRise);
-  setLocation((*r0)[0], (*r0)[1], (*r0)[2], (*r0)[3], request.lat);
+  bar->setUnknown(up, known(before, beforeUnknown), known(after, afterUnknown));
+}
+
+void _getMoonLocation::reportMissingData(const Crossings& c) {
+  if (!ui_script) return;
+  if (c.unknown.any() && c.firstMissing) {
+    // A neighbour year's file was needed after all and could not be had: name the year, as a
+    // failed download of the target year does.
+    missingDataToast_ = std::to_string(c.firstMissing->year());
+    ui_script->showToast(missingDataToast_, -1);
+  } else if (!missingDataToast_.empty()) {
+    // Every crossing is known again: take down the year this component put up, not a toast
+    // that something else has shown since.
+    if (ui_script->toastText() == missingDataToast_) ui_script->hideToast();
+    missingDataToast_.clear();
+  }
 }
 
 void _getMoonLocation::setLocation(float _Sun_A, float _Sun_h, float _Moon_A, float _Moon_h, float _lat) {
@@ -160,7 +191,7 @@ void _getMoonLocation::setLocation(float _Sun_A, float _Sun_h, float _Moon_A, fl
   Log::line(formatFloat(_Sun_A) + " " + formatFloat(_Moon_A));
   Log::line(formatFloat(_Sun_h) + " " + formatFloat(_Moon_h));
 
-  // Mean distances in units of 100,000 km, whatever the distance of the moment.
+  // Scene radii: the mean distances in units of 100,000 km, whatever the distance of the moment.
   constexpr float kMoonRadius = 3.844f;
   constexpr float kSunRadius = 1496.0f;
   Tweens& tweens = engine().tweens();

@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,6 +8,7 @@
 #include "ephemeris/Coordinates.hpp"
 #include "ephemeris/RiseSetSearch.hpp"
 #include "ephemeris/Series.hpp"
+#include "ephemeris/TimeScale.hpp"
 #include "platform/Component.hpp"
 #include "platform/DateTime.hpp"
 #include "platform/FrameTask.hpp"
@@ -22,15 +22,19 @@ class SetRiseTime;
 class TextLabel;
 class UI_script;
 
-// Sun azimuth, sun elevation, moon azimuth, moon elevation, 0, 0 (degrees).
-using SkyRecord = std::array<float, 6>;
+// The sky position record of a moment, degrees: azimuths from north through east, 0 up to
+// below 360; elevations geometric, negative below the horizon. (The record's two trailing
+// zeros have no reader and are not carried.)
+struct SkyRecord {
+  float sunAzimuth, sunElevation, moonAzimuth, moonElevation;
+};
 
 // The ephemeris component: the yearly coefficient files, the sky positions of the sun and the
 // moon, their rise and set, the phase, and their placement in the scene.
 class _getMoonLocation : public Component {
  public:
   // Scene-configured.
-  float dT = 68;  // TT − UT, seconds
+  float dT = kTTMinusUTCSeconds;  // TT − UTC, seconds: the files are made on TT
   float moon_tr_time = 2;
   MoonPhase* currentMoonPhase = nullptr;
   TextLabel* next_full_day_txt = nullptr;
@@ -70,10 +74,12 @@ class _getMoonLocation : public Component {
   // Evaluation.
   std::optional<SeriesValue> sunSeries(const DateTime& utc) const;
   std::optional<SeriesValue> moonSeries(const DateTime& utc) const;
-  std::array<float, 2> _getLocalAngles(float RA, float Dec, float _lon, float _lat, const DateTime& _target_time);
-  std::array<float, 2> _getEclipticAngles(float RA, float Dec);
+  HorizonAngles _getLocalAngles(float RA, float Dec, float _lon, float _lat, const DateTime& _target_time);
+  EclipticAngles _getEclipticAngles(float RA, float Dec);
   // The sky position record of a moment; also moves the phase bar and sets the next full and
-  // new moon labels. Empty when the files hold no data for the moment.
+  // new moon labels. Empty when the files hold no data for the moment. A moment is evaluated
+  // on the file of the target year when that file covers it (days counted on past the year's
+  // ends), else on the file of its own year.
   std::optional<SkyRecord> getAngles(const DateTime& _target_time, float _lat, float _lon);
 
   // The one entry point of a recomputation.
@@ -88,30 +94,34 @@ class _getMoonLocation : public Component {
   };
 
   FrameTask loadYear(int year);
-  FrameTask loadForRecomputation(int year);
   void setLoad(int year, Load load);
   std::optional<Load> loadOf(int year) const;
   bool yearsReadyFor(const Request& request);
+  void resumePending();
   void recompute(const Request& request);
+  void showBar(SetRiseTime* bar, const DateTime& target, const DateTime& before, const DateTime& after,
+               bool beforeUnknown, bool afterUnknown, bool up, float zisa);
+  void reportMissingData(const Crossings& c);
   std::optional<Elevations> sampleElevations(const DateTime& utc, float lat, float lon);
   struct Bodies {
     SeriesValue sun, moon;
   };
   // Both series at a moment; empty when either has no data there.
   std::optional<Bodies> bodiesAt(const CivilTime& civil) const;
-  std::optional<SeriesValue> series(int year, bool moon, float t) const;
   void writeTJD(float T);
 
   std::map<int, std::shared_ptr<const CoefficientSet>> years_;
   std::map<int, Load> loads_;
   std::map<int, bool> refetched_;  // a bad cache file is fetched anew once per run and year
   int targetYear_ = 0;
+  int startupLoadYear_ = 0;  // the year getFile is loading, while it does
+  // The latest request, while it waits for a year to load. A later request replaces it or,
+  // when it computes at once, clears it: an older request never overwrites a newer one.
   std::optional<Request> pending_;
+  std::string missingDataToast_;  // the toast this component put up for a crossing it could not compute
   // The search writes "TJD" thousands of times with a handful of values; the last value
   // written is remembered so that repeats skip the store.
   std::optional<float> lastTJD_;
-  mutable int cachedYear_ = 0;
-  mutable const CoefficientSet* cachedSet_ = nullptr;
 };
 
 }  // namespace nocturo

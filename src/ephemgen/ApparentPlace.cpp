@@ -4,9 +4,12 @@
 #include <erfam.h>
 
 #include <cmath>
+#include <string>
 
 namespace nocturo::ephemgen {
 namespace {
+
+std::string dateText(TTDate tt) { return "JD " + std::to_string(tt.date1 + tt.date2) + " TT"; }
 
 ApparentPlace fromVector(const double gcrs[3], double distance, TTDate tt) {
   double rnpb[3][3];
@@ -18,9 +21,11 @@ ApparentPlace fromVector(const double gcrs[3], double distance, TTDate tt) {
   return {ra * 12.0 / ERFA_DPI, dec * 180.0 / ERFA_DPI, distance};
 }
 
-ApparentPlace sunPlace(TTDate tt) {
+Result<ApparentPlace> sunPlace(TTDate tt) {
   double pvh[2][3], pvb[2][3];
-  eraEpv00(tt.date1, tt.date2, pvh, pvb);  // TT for TDB: they differ by under 2 ms
+  // TT for TDB: they differ by under 2 ms. Status +1: the date is outside 1900–2100, where
+  // the series is not made to hold.
+  if (eraEpv00(tt.date1, tt.date2, pvh, pvb) != 0) return Error{"eraEpv00: " + dateText(tt) + " is outside 1900-2100"};
   // Geocentric sun: minus the heliocentric Earth, with the sun's barycentric motion during
   // the light time.
   double sunVelocity[3], p[3];
@@ -36,7 +41,10 @@ ApparentPlace sunPlace(TTDate tt) {
   return fromVector(apparent, r, tt);
 }
 
-ApparentPlace moonPlace(TTDate tt) {
+Result<ApparentPlace> moonPlace(TTDate tt) {
+  // eraMoon98 returns no status; it shares the range of eraEpv00, checked here alike.
+  const double julianYearsFromJ2000 = ((tt.date1 - ERFA_DJ00) + tt.date2) / ERFA_DJY;
+  if (!(std::fabs(julianYearsFromJ2000) <= 100.0)) return Error{"eraMoon98: " + dateText(tt) + " is outside 1900-2100"};
   double pv[2][3];
   eraMoon98(tt.date1, tt.date2, pv);
   const double lightTimeDays = eraPm(pv[0]) / ERFA_DC;
@@ -47,17 +55,24 @@ ApparentPlace moonPlace(TTDate tt) {
 
 }  // namespace
 
-ApparentPlace apparentPlace(Body body, TTDate tt) { return body == Body::Sun ? sunPlace(tt) : moonPlace(tt); }
+Result<ApparentPlace> apparentPlace(Body body, TTDate tt) { return body == Body::Sun ? sunPlace(tt) : moonPlace(tt); }
 
-TTDate ephemerisDayToTT(int year, double day) {
+Result<TTDate> ephemerisDayToTT(int year, double day) {
   double djm0 = 0, djm = 0;
-  eraCal2jd(year, 1, 1, &djm0, &djm);
-  return {djm0, djm + (day - 1.0)};
+  if (int status = eraCal2jd(year, 1, 1, &djm0, &djm); status != 0)
+    return Error{"eraCal2jd: year " + std::to_string(year) + " not taken (status " + std::to_string(status) + ")"};
+  return TTDate{djm0, djm + (day - 1.0)};
 }
 
-double ttMinusUtc(int year, int month, int day, double fractionOfDay) {
-  double deltaAT = 37;
-  eraDat(year, month, day, fractionOfDay, &deltaAT);
+Result<double> ttMinusUtc(int year, int month, int day, double fractionOfDay) {
+  double deltaAT = 0;
+  const int status = eraDat(year, month, day, fractionOfDay, &deltaAT);
+  // Status +1 is "dubious" both past ERFA's release and before UTC began: only the first
+  // still gives a value.
+  constexpr int kFirstUtcYear = 1960;
+  if (status < 0 || (status == 1 && year < kFirstUtcYear))
+    return Error{"eraDat: no TAI-UTC for " + std::to_string(year) + "-" + std::to_string(month) + "-" +
+                 std::to_string(day) + " (status " + std::to_string(status) + ")"};
   return deltaAT + 32.184;
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "ephemeris/FileCheck.hpp"
 #include "ephemgen/ApparentPlace.hpp"
 #include "ephemgen/ChebyshevFit.hpp"
 #include "platform/DateTime.hpp"
@@ -32,20 +33,30 @@ void unwrap(std::vector<double>& ra) {
     for (double& v : ra) v -= 24;
 }
 
-Series fitInterval(Body body, int year, int a, int b, int orders) {
+Result<Series> fitInterval(Body body, int year, int a, int b, int orders) {
   // Nodes run from b down to a; unwrap in time order, then fit.
   std::vector<double> nodes = chebyshevNodes(a, b, orders);
   std::vector<double> ra(nodes.size()), dec(nodes.size()), dist(nodes.size());
   for (size_t j = nodes.size(); j-- > 0;) {
-    const ApparentPlace p = apparentPlace(body, ephemerisDayToTT(year, nodes[j]));
-    ra[j] = p.raHours;
-    dec[j] = p.decDegrees;
-    dist[j] = p.distance;
+    auto tt = ephemerisDayToTT(year, nodes[j]);
+    if (!tt) return Error{tt.error()};
+    auto p = apparentPlace(body, *tt);
+    if (!p) return Error{p.error()};
+    ra[j] = p->raHours;
+    dec[j] = p->decDegrees;
+    dist[j] = p->distance;
   }
   std::vector<double> timeOrdered(ra.rbegin(), ra.rend());
   unwrap(timeOrdered);
   ra.assign(timeOrdered.rbegin(), timeOrdered.rend());
-  return {chebyshevCoefficients(ra), chebyshevCoefficients(dec), chebyshevCoefficients(dist)};
+  Series fit{chebyshevCoefficients(ra), chebyshevCoefficients(dec), chebyshevCoefficients(dist)};
+  // The nodes stop short of the interval's ends: a right ascension that passes 24 h after the
+  // last node would come out at 24 or more at the end, where every T_k is 1. Such an interval
+  // is laid below 24 as well (with a margin for the rounding of the float sum).
+  double atEnd = 0;
+  for (double c : fit.ra) atEnd += c;
+  if (atEnd >= 24.0 - 1e-3) fit.ra[0] -= 24.0;
+  return fit;
 }
 
 std::string floatText(double value) {
@@ -80,10 +91,31 @@ void bodyLines(std::string& out, const char* name, const std::vector<Series>& fi
   }
 }
 
-std::vector<Series> fitBody(Body body, int year, const std::vector<int>& bounds, int orders) {
+Result<std::vector<Series>> fitBody(Body body, int year, const std::vector<int>& bounds, int orders) {
   std::vector<Series> fits;
-  for (size_t i = 0; i + 1 < bounds.size(); ++i) fits.push_back(fitInterval(body, year, bounds[i], bounds[i + 1], orders));
+  for (size_t i = 0; i + 1 < bounds.size(); ++i) {
+    auto fit = fitInterval(body, year, bounds[i], bounds[i + 1], orders);
+    if (!fit) return Error{fit.error()};
+    fits.push_back(std::move(*fit));
+  }
   return fits;
+}
+
+// The lead interval, then the regular ones.
+std::vector<int> fileBounds(int year, int days) {
+  std::vector<int> bounds = intervalBounds(year, days);
+  bounds.insert(bounds.begin(), kLeadStart);
+  return bounds;
+}
+
+// Appends the check line over everything written so far.
+void appendCheckLine(std::string& out) {
+  ContentHash hash;
+  size_t start = 0;
+  for (size_t end = out.find('\n'); end != std::string::npos; start = end + 1, end = out.find('\n', start))
+    hash.addLine(std::string_view(out).substr(start, end - start));
+  out += checkLineFor(hash.value());
+  out += '\n';
 }
 
 }  // namespace
@@ -95,9 +127,16 @@ std::vector<int> intervalBounds(int year, int days) {
   return bounds;
 }
 
-std::string generateYearFile(int year, const FitPlan& plan) {
-  const std::vector<int> sunBounds = intervalBounds(year, plan.sunDays);
-  const std::vector<int> moonBounds = intervalBounds(year, plan.moonDays);
+Result<std::string> generateYearFile(int year, const FitPlan& plan) {
+  if (year < kFirstYear || year > kLastYear)
+    return Error{"year " + std::to_string(year) + " is outside " + std::to_string(kFirstYear) + " to " +
+                 std::to_string(kLastYear)};
+  const std::vector<int> sunBounds = fileBounds(year, plan.sunDays);
+  const std::vector<int> moonBounds = fileBounds(year, plan.moonDays);
+  auto sun = fitBody(Body::Sun, year, sunBounds, plan.sunOrders);
+  if (!sun) return Error{sun.error()};
+  auto moon = fitBody(Body::Moon, year, moonBounds, plan.moonOrders);
+  if (!moon) return Error{moon.error()};
   std::string out = "# Nocturo ephemeris " + std::to_string(year) +
                     ": apparent geocentric RA (h), Dec (deg), distance (sun AU, moon km) of date, "
                     "Chebyshev series per interval of TT day of year; made by nocturo-ephemgen from ERFA\n";
@@ -107,8 +146,9 @@ std::string generateYearFile(int year, const FitPlan& plan) {
   indexLine(out, "B_sun", ends(sunBounds));
   indexLine(out, "A_moon", starts(moonBounds));
   indexLine(out, "B_moon", ends(moonBounds));
-  bodyLines(out, "sun", fitBody(Body::Sun, year, sunBounds, plan.sunOrders), plan.sunOrders);
-  bodyLines(out, "moon", fitBody(Body::Moon, year, moonBounds, plan.moonOrders), plan.moonOrders);
+  bodyLines(out, "sun", *sun, plan.sunOrders);
+  bodyLines(out, "moon", *moon, plan.moonOrders);
+  appendCheckLine(out);
   return out;
 }
 

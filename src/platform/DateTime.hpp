@@ -57,8 +57,9 @@ class DateTime {
   // The date at midnight, same kind.
   DateTime date() const;
 
-  // Fractional counts are resolved to the nearest millisecond, halves away from zero, the way
-  // the app has always added hours and days; whole tick additions are exact.
+  // Fractional counts are resolved to the nearest millisecond, halves away from zero: the
+  // phase dates and the displayed offsets are pinned to that rounding of a double count.
+  // Whole tick additions are exact.
   DateTime addHours(double hours) const { return addScaled(hours, 3'600'000); }
   DateTime addMinutes(double minutes) const { return addScaled(minutes, 60'000); }
   DateTime addSeconds(double seconds) const { return addScaled(seconds, 1'000); }
@@ -68,7 +69,8 @@ class DateTime {
   DateTime operator-(TimeSpan span) const { return addTicks(-span.ticks); }
   TimeSpan operator-(const DateTime& other) const { return {ticks_ - other.ticks_}; }
 
-  // Equal to the tick; the kind is not compared, as the app has always compared moments.
+  // Equal to the tick; the kind is not compared, since a moment is the same instant whatever
+  // label it carries (the bars compare local times built from UTC ones).
   friend bool operator==(const DateTime& a, const DateTime& b) { return a.ticks_ == b.ticks_; }
   friend auto operator<=>(const DateTime& a, const DateTime& b) { return a.ticks_ <=> b.ticks_; }
 

@@ -17,6 +17,12 @@ std::string Files::defaultDataDirectory() {
   return join(join(home && *home ? home : ".", ".local/share"), "nocturo");
 }
 
+std::string Files::defaultStateDirectory() {
+  if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg) return join(xdg, "nocturo");
+  const char* home = std::getenv("HOME");
+  return join(join(home && *home ? home : ".", ".local/state"), "nocturo");
+}
+
 Files::Files(std::string dataDirectory) : dataDirectory_(std::move(dataDirectory)) {}
 
 Result<bool> Files::ensureDataDirectory() const {
@@ -49,6 +55,17 @@ Result<std::string> Files::readText(const std::string& path) {
   text << in.rdbuf();
   if (in.bad()) return Error{"cannot read " + path};
   return text.str();
+}
+
+Result<std::string> Files::readText(const std::string& path, size_t maxBytes) {
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  if (ec) return Error{"cannot open " + path + ": " + ec.message()};
+  if (size > maxBytes)
+    return Error{path + " has " + std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) + " allowed"};
+  auto text = readText(path);
+  if (text && text->size() > maxBytes) return Error{path + " grew past " + std::to_string(maxBytes) + " bytes"};
+  return text;
 }
 
 Result<std::vector<std::string>> Files::readLines(const std::string& path) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@ class Files {
  public:
   // $XDG_DATA_HOME/nocturo, else ~/.local/share/nocturo, unless an override is given.
   static std::string defaultDataDirectory();
+  // $XDG_STATE_HOME/nocturo, else ~/.local/state/nocturo: where the debug log goes.
+  static std::string defaultStateDirectory();
 
   explicit Files(std::string dataDirectory);
 
@@ -24,6 +27,9 @@ class Files {
   // Lines split at CR LF, LF or CR; a final line end adds no empty line.
   static Result<std::vector<std::string>> readLines(const std::string& path);
   static Result<std::string> readText(const std::string& path);
+  // The same for a file that must not be larger than maxBytes: a larger one is an error and
+  // is not read at all.
+  static Result<std::string> readText(const std::string& path, size_t maxBytes);
   // Creates or truncates the file, then writes, flushes and closes it.
   static Result<bool> writeText(const std::string& path, const std::string& text);
   // Atomic replacement on one file system.

@@ -90,6 +90,12 @@ class Builder : public nlohmann::json_sax<nlohmann::json> {
 
 }  // namespace
 
+JsonValue JsonValue::of(Kind kind) {
+  JsonValue v;
+  v.kind = kind;
+  return v;
+}
+
 JsonValue JsonValue::string(std::string text) {
   JsonValue v = of(Kind::String);
   v.text = std::move(text);
@@ -138,12 +144,22 @@ Result<JsonValue> parseJson(const std::string& body, JsonLimits limits) {
   return std::move(builder.root);
 }
 
+namespace {
+
+// Text from the web may hold bytes that are not UTF-8: each is written as U+FFFD rather than
+// failing the whole document.
+std::string quotedText(const std::string& text) {
+  return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
 std::string writeJson(const JsonValue& value) {
   switch (value.kind) {
     case JsonValue::Kind::Null: return "null";
     case JsonValue::Kind::Bool: return value.boolean ? "true" : "false";
     case JsonValue::Kind::Number: return value.text;
-    case JsonValue::Kind::String: return nlohmann::json(value.text).dump();
+    case JsonValue::Kind::String: return quotedText(value.text);
     case JsonValue::Kind::Array: {
       std::string out = "[";
       for (size_t i = 0; i < value.items.size(); ++i) {
@@ -156,7 +172,7 @@ std::string writeJson(const JsonValue& value) {
       std::string out = "{";
       for (size_t i = 0; i < value.members.size(); ++i) {
         if (i) out += ',';
-        out += nlohmann::json(value.members[i].first).dump();
+        out += quotedText(value.members[i].first);
         out += ':';
         out += writeJson(value.members[i].second);
       }

@@ -4,11 +4,14 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/Result.hpp"
 
 namespace nocturo {
+
+struct JsonMember;
 
 // A parsed JSON document. Numbers keep their literal text, so a record field that holds text
 // receives "35.6812967" exactly as the body wrote it.
@@ -18,13 +21,11 @@ struct JsonValue {
   bool boolean = false;
   std::string text;  // string content, or a number's literal
   std::vector<JsonValue> items;
-  std::vector<std::pair<std::string, JsonValue>> members;
+  // A vector of a type completed below, not of std::pair<std::string, JsonValue>: a pair
+  // would need JsonValue complete inside its own definition, which clang refuses.
+  std::vector<JsonMember> members;
 
-  static JsonValue of(Kind kind) {
-    JsonValue v;
-    v.kind = kind;
-    return v;
-  }
+  static JsonValue of(Kind kind);
   static JsonValue string(std::string text);
   static JsonValue flag(bool value);
   // A number written as the given literal ("35.681297").
@@ -37,8 +38,15 @@ struct JsonValue {
   const JsonValue* member(const std::string& key) const;
 };
 
+// One member of an object: its key and its value.
+struct JsonMember {
+  JsonMember(std::string key, JsonValue value) : first(std::move(key)), second(std::move(value)) {}
+  std::string first;
+  JsonValue second;
+};
+
 struct JsonLimits {
-  size_t maxBytes = 8u << 20;
+  size_t maxBytes = 1u << 20;  // the web services answer in a few KB
   size_t maxDepth = 64;
 };
 

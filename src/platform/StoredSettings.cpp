@@ -2,6 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+
+#include "platform/Format.hpp"
+#include "platform/Log.hpp"
+
 namespace nocturo {
 namespace {
 
@@ -12,7 +17,7 @@ enum Kind { kFloat = 0, kInt = 1, kText = 2 };
 constexpr const char* kSchema =
     "PRAGMA journal_mode=WAL;"
     "PRAGMA synchronous=NORMAL;"
-    "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);";
+    "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);";
 
 std::string sqliteError(sqlite3* db, const std::string& what) {
   return what + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
@@ -34,32 +39,89 @@ StoredSettings::~StoredSettings() {
   }
 }
 
+namespace {
+
+// Codes of a file that is not a usable store and never will be: moving it aside loses
+// nothing that could still be read. A store that is only busy (another run holds it) is not
+// among them and is never touched.
+bool isBrokenStore(int code, const std::string& path) {
+  const int primary = code & 0xff;
+  std::error_code ec;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ||
+         (primary == SQLITE_CANTOPEN && std::filesystem::is_directory(path, ec));
+}
+
+}  // namespace
+
 Result<std::unique_ptr<StoredSettings>> StoredSettings::open(const std::string& path) {
+  int code = SQLITE_OK;
+  return openStore(path, code);
+}
+
+Result<std::unique_ptr<StoredSettings>> StoredSettings::openStore(const std::string& path, int& code) {
   auto settings = std::make_unique<StoredSettings>();
-  if (sqlite3_open(path.c_str(), &settings->db_) != SQLITE_OK) {
+  if ((code = sqlite3_open(path.c_str(), &settings->db_)) != SQLITE_OK) {
     std::string message = sqliteError(settings->db_, "cannot open settings " + path);
+    code = settings->db_ ? sqlite3_extended_errcode(settings->db_) : code;
     sqlite3_close(settings->db_);
     settings->db_ = nullptr;
     return Error{message};
   }
   sqlite3_busy_timeout(settings->db_, 2000);
   char* message = nullptr;
-  if (sqlite3_exec(settings->db_, kSchema, nullptr, nullptr, &message) != SQLITE_OK) {
+  if ((code = sqlite3_exec(settings->db_, kSchema, nullptr, nullptr, &message)) != SQLITE_OK) {
     std::string text = message ? message : "unknown error";
+    code = sqlite3_extended_errcode(settings->db_);
     sqlite3_free(message);
     return Error{"cannot prepare settings " + path + ": " + text};
   }
-  if (auto loaded = settings->load(); !loaded) return Error{loaded.error()};
+  if (auto loaded = settings->load(code); !loaded) return Error{loaded.error()};
   return settings;
 }
 
-Result<bool> StoredSettings::load() {
+std::unique_ptr<StoredSettings> StoredSettings::openOrRecover(const std::string& path, const DateTime& now) {
+  int code = SQLITE_OK;
+  auto settings = openStore(path, code);
+  if (settings) return std::move(*settings);
+  const std::string why = settings.error();
+  if (isBrokenStore(code, path)) {
+    const std::string aside = path + ".broken-" + formatDateTime(now, "yyyyMMdd-HHmmss");
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (!ec) {
+      // The journal files belong to the broken store; a fresh one must not replay them.
+      for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code ignored;
+        std::filesystem::rename(path + suffix, aside + suffix, ignored);
+      }
+      auto fresh = openStore(path, code);
+      if (fresh) {
+        Log::error("nocturo: the stored settings could not be read (" + why + "); the file was moved to " + aside +
+                   " and a new store was made");
+        return std::move(*fresh);
+      }
+    }
+  }
+  Log::error("nocturo: the stored settings cannot be opened (" + why + "); nothing will be saved in this run");
+  return std::make_unique<StoredSettings>();
+}
+
+Result<bool> StoredSettings::load(int& code) {
   Statement query;
-  if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM settings", -1, &query.handle,
-                         nullptr) != SQLITE_OK)
+  if ((code = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM settings", -1, &query.handle, nullptr)) != SQLITE_OK) {
+    code = sqlite3_extended_errcode(db_);
     return Error{sqliteError(db_, "cannot read settings")};
-  while (sqlite3_step(query.handle) == SQLITE_ROW) {
-    std::string key = reinterpret_cast<const char*>(sqlite3_column_text(query.handle, 0));
+  }
+  int step = SQLITE_ROW;
+  while ((step = sqlite3_step(query.handle)) == SQLITE_ROW) {
+    const unsigned char* keyText = sqlite3_column_text(query.handle, 0);
+    if (!keyText) {
+      // A store made before keys were declared NOT NULL may hold such a row; it names
+      // nothing a reader could ask for.
+      Log::line("settings: a row without a key is skipped");
+      continue;
+    }
+    std::string key = reinterpret_cast<const char*>(keyText);
     switch (sqlite3_column_int(query.handle, 1)) {
       case kFloat: values_[key] = static_cast<float>(sqlite3_column_double(query.handle, 2)); break;
       case kInt: values_[key] = sqlite3_column_int(query.handle, 2); break;
@@ -68,6 +130,10 @@ Result<bool> StoredSettings::load() {
         values_[key] = std::string(text ? reinterpret_cast<const char*>(text) : "");
       }
     }
+  }
+  if (step != SQLITE_DONE) {
+    code = sqlite3_extended_errcode(db_);
+    return Error{sqliteError(db_, "cannot read settings")};
   }
   return true;
 }

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <variant>
 
+#include "platform/DateTime.hpp"
 #include "platform/Result.hpp"
 
 struct sqlite3;
@@ -22,6 +23,12 @@ class StoredSettings {
   StoredSettings();
   // Backed by an SQLite database at path (WAL), loaded at once.
   static Result<std::unique_ptr<StoredSettings>> open(const std::string& path);
+  // The same for the app: a file that is not a usable store (truncated, not a database, a
+  // directory in its place) is moved aside as path + ".broken-<yyyyMMdd-HHmmss>" (now, UTC),
+  // kept for whoever wants to look at it, and a fresh store takes its place; Log::error says
+  // so once. Only when no store can be made at path at all does the run go on in memory, and
+  // that is said as well.
+  static std::unique_ptr<StoredSettings> openOrRecover(const std::string& path, const DateTime& now);
   ~StoredSettings();
   StoredSettings(const StoredSettings&) = delete;
   StoredSettings& operator=(const StoredSettings&) = delete;
@@ -39,7 +46,8 @@ class StoredSettings {
 
  private:
   void set(const std::string& key, Value value);
-  Result<bool> load();
+  static Result<std::unique_ptr<StoredSettings>> openStore(const std::string& path, int& code);
+  Result<bool> load(int& code);
   Result<bool> writeChanged();
 
   std::unordered_map<std::string, Value> values_;

@@ -70,6 +70,7 @@ int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
 }
 
 void configure(CURL* easy, WebRequest::State* s, const std::string& url, const WebOptions& o) {
+  // The size limit is the request's (State::maxBody), which defaults to the client's.
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
   curl_easy_setopt(easy, CURLOPT_PRIVATE, s);
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, s->errorBuffer);
@@ -86,7 +87,7 @@ void configure(CURL* easy, WebRequest::State* s, const std::string& url, const W
   }
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, o.connectTimeoutMs);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, o.totalTimeoutMs);
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(o.maxBodyBytes));
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s->maxBody));
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
@@ -189,9 +190,9 @@ WebClient::~WebClient() {
   curl_multi_cleanup(multi_->handle);
 }
 
-std::unique_ptr<WebRequest> WebClient::get(const std::string& url) {
+std::unique_ptr<WebRequest> WebClient::get(const std::string& url, size_t maxBodyBytes) {
   auto state = std::make_unique<WebRequest::State>();
-  state->maxBody = options_.maxBodyBytes;
+  state->maxBody = maxBodyBytes ? maxBodyBytes : options_.maxBodyBytes;
   if (!allowedScheme(url)) {
     state->error = "refused URL: only https:// and file:// are fetched";
     state->done = true;

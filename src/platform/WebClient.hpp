@@ -71,7 +71,9 @@ class WebClient {
   WebClient& operator=(const WebClient&) = delete;
 
   // Only https:// and file:// URLs are fetched; any other ends at once with an error text.
-  std::unique_ptr<WebRequest> get(const std::string& url);
+  // A body larger than maxBodyBytes (0: the client's limit, WebOptions::maxBodyBytes) ends
+  // the transfer with an error text.
+  std::unique_ptr<WebRequest> get(const std::string& url, size_t maxBodyBytes = 0);
   // From now on https://<host>/… is answered by the responder, the way file:// is read from
   // disk: in the same frame, with no network. Host names compare without regard to case.
   void serveInProcess(const std::string& host, InProcessResponder responder);

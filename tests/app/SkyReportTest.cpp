@@ -59,7 +59,7 @@ TEST(SkyReport, FromTheShippedDataWithoutNetwork) {
   EXPECT_NEAR(std::fmod(j["moon"]["ra_h"].get<double>(), 24.0), 0.704830, 10.0 / 54000);
   EXPECT_NEAR(j["moon"]["dec_deg"].get<double>(), 6.879611, 10.0 / 3600);
   EXPECT_EQ(j["sun"]["start_txt"], "Rise");
-  EXPECT_EQ(j["sun"]["startDate_txt"], "10/7\n05:43");
+  EXPECT_EQ(j["sun"]["startDate_txt"], "10/7\n05:44");
   EXPECT_EQ(j["sun"]["up"], true);
   EXPECT_TRUE(Files::exists(dir.file("loc_2025_local.csv")));
 }
@@ -128,6 +128,161 @@ TEST(SkyCommand, ScriptedRunWritesAScreenshot) {
   ASSERT_TRUE(bytes);
   EXPECT_TRUE(decodeImage(std::vector<uint8_t>(bytes->begin(), bytes->end())));
   EXPECT_EQ(runNocturo("sky --frames 2.5"), 2);
+}
+
+}  // namespace
+}  // namespace nocturo
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace nocturo {
+namespace {
+
+const std::string kShippedUrl = "file://" + testing::shippedDataDir() + "/";
+
+// A polar bar has no marker position: its rate is null, its state "polar". Here the sun
+// stays up through the 24 hours before noon and sets that night.
+TEST(SkyReport, APolarBarHasNoRate) {
+  testing::TempDir dir;
+  SkyRequest r = tokyo(dir.path(), kShippedUrl);
+  r.lat = 78.22f;
+  r.lon = 15.65f;
+  r.at = DateTime::utc(2025, 8, 21, 12);
+  r.zisaSec = 7200;
+  SkyReportData report = runSkyReport(r);
+  ASSERT_TRUE(report.ready);
+  auto j = nlohmann::json::parse(skyReportJson(report));
+  EXPECT_EQ(j["sun"]["start_txt"], "Polar\nday");
+  EXPECT_EQ(j["sun"]["bar_state"], "polar");
+  EXPECT_EQ(j["sun"]["rate"], nullptr);
+  EXPECT_EQ(j["sun"]["before_utc"], "2025-08-21T12:00:00Z");
+  EXPECT_EQ(j["sun"]["after_utc"], "2025-08-21T22:55:00Z");
+}
+
+struct CommandRun {
+  int status;
+  std::string out, err;
+};
+
+// The command line with its own environment, stdout and stderr kept apart.
+CommandRun nocturo(const std::string& args, const std::string& environment = "") {
+  testing::TempDir capture;
+  const std::string command = environment + " " + std::string(NOCTURO_TEST_BINARY_DIR) + "/apps/nocturo " + args +
+                              " >" + capture.file("out") + " 2>" + capture.file("err");
+  const int status = std::system(command.c_str());
+  return {WEXITSTATUS(status), Files::readText(capture.file("out")).value(), Files::readText(capture.file("err")).value()};
+}
+
+TEST(SkyCommand, HelpAndVersion) {
+  for (const char* args : {"--help", "sky --help", "-h", "sky --lat 1 --help"}) {
+    SCOPED_TRACE(args);
+    CommandRun r = nocturo(args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.starts_with("usage: nocturo")) << r.out;
+    EXPECT_EQ(r.err, "");
+  }
+  CommandRun v = nocturo("--version");
+  EXPECT_EQ(v.status, 0);
+  EXPECT_TRUE(v.out.starts_with("nocturo 0.")) << v.out;
+}
+
+// Flags a user may get wrong: each refused with its reason, exit 2, and nothing done.
+TEST(SkyCommand, FlagsThatCannotBeMeantAreRefused) {
+  testing::TempDir dir;
+  struct Case {
+    std::string args;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"sky --data-dir --json", "--data-dir needs a value"},
+      {"sky --data-dir \"\"", "--data-dir needs a value, not an empty text"},
+      {"sky --screenshot \"\" --data-dir " + dir.path(), "--screenshot needs a value"},
+      {"sky --lat 0x10", "--lat takes degrees"},
+      {"sky --lat \" 45\"", "--lat takes degrees"},
+      {"sky --lat 45abc", "--lat takes degrees"},
+      {"sky --lon inf", "--lon takes degrees"},
+      {"sky --zisa nan", "--zisa takes seconds"},
+      {"sky --frames 1e400", "--frames takes a whole number"},
+      {"sky --at 2026-6-1T1:2:3", "--at takes a UTC time"},
+      {"sky --at 2026-06-01T01:02:03", "--at takes a UTC time"},
+      {"sky --at \"2026-06-01T01:02:03Z \"", "--at takes a UTC time"},
+      {"sky --frobnicate 1", "unknown flag --frobnicate"},
+      {"sky stray", "unknown argument stray"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    CommandRun r = nocturo(c.args, "cd " + dir.path() + " &&");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));  // no folder "--json", nothing written
+  EXPECT_EQ(nocturo("sky --lat -33.8688 --lon 151.2093 --at 2025-10-07T01:00Z --json --data-dir " + dir.path() +
+                    " --base-url " + kShippedUrl).status,
+            0);
+}
+
+// The debug log goes to the state directory, and to stderr only with --verbose.
+TEST(SkyCommand, QuietByDefaultWithTheLogInTheStateDirectory) {
+  testing::TempDir dir;
+  const std::string env = "XDG_STATE_HOME=" + dir.file("state");
+  const std::string args = "sky --at 2025-10-07T01:00:00Z --data-dir " + dir.file("data") + " --base-url " + kShippedUrl;
+  CommandRun quiet = nocturo(args, env);
+  EXPECT_EQ(quiet.status, 0);
+  EXPECT_EQ(quiet.err, "");
+  auto log = Files::readText(dir.file("state/nocturo/log"));
+  ASSERT_TRUE(log);
+  EXPECT_NE(log->find("pointTimePosition"), std::string::npos);
+  CommandRun verbose = nocturo(args + " --verbose", env);
+  EXPECT_EQ(verbose.status, 0);
+  EXPECT_NE(verbose.err.find("pointTimePosition"), std::string::npos);
+  EXPECT_EQ(verbose.out, quiet.out);
+}
+
+// A store that cannot be read is moved aside, the user is told once, and the run goes on
+// with a fresh store that keeps what it saves.
+TEST(SkyCommand, ABrokenStoreIsMovedAsideAndSaidOnce) {
+  testing::TempDir dir;
+  ASSERT_TRUE(Files::writeText(dir.file("settings.db"), "this is not a database, it is a shopping list"));
+  const std::string args = "sky --at 2025-10-07T01:00:00Z --data-dir " + dir.path() + " --base-url " + kShippedUrl;
+  CommandRun r = nocturo(args, "XDG_STATE_HOME=" + dir.file("state"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.err.find("was moved to " + dir.file("settings.db.broken-")), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+  auto store = StoredSettings::open(dir.file("settings.db"));
+  ASSERT_TRUE(store) << store.error();
+  EXPECT_EQ((*store)->getFloat("zisa_sec", -1), 0.0f);
+  CommandRun again = nocturo(args, "XDG_STATE_HOME=" + dir.file("state"));
+  EXPECT_EQ(again.err, "");
+}
+
+// The two moments of the field report, as the command prints them.
+TEST(SkyCommand, CrossingsAtAYearStartAndInsideTheDroppedSeconds) {
+  testing::TempDir dir;
+  struct Case {
+    const char* at;
+    const char* start, *end;
+  };
+  const Case cases[] = {{"2024-01-01T03:00:00Z", "1/1\n06:55", "1/1\n16:34"},
+                        {"2025-10-06T20:44:50Z", "10/7\n05:44", "10/7\n17:13"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.at);
+    CommandRun r = nocturo(std::string("sky --at ") + c.at + " --zisa 32400 --json --data-dir " + dir.path() + " --base-url " +
+                    kShippedUrl);
+    ASSERT_EQ(r.status, 0);
+    auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["sun"]["start_txt"], "Rise");
+    EXPECT_EQ(j["sun"]["startDate_txt"], c.start);
+    EXPECT_EQ(j["sun"]["endDate_txt"], c.end);
+    EXPECT_EQ(j["toast"], nullptr);
+    for (const char* body : {"sun", "moon"})
+      for (const char* key : {"before_utc", "after_utc"})
+        EXPECT_TRUE(j[body][key].get<std::string>().ends_with(":00Z")) << j[body][key];
+  }
 }
 
 }  // namespace

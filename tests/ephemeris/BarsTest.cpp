@@ -103,5 +103,30 @@ TEST_F(BarsTest, PolarStates) {
   }
 }
 
+// Crossings the files could not give: the kinds stand as for a span, an unknown end shows
+// "--:--", the marker waits in the middle on the body's side, and the state says so.
+TEST_F(BarsTest, UnknownCrossings) {
+  const DateTime set = DateTime::utc(2025, 1, 1, 17, 4);
+  rise->setUnknown(true, std::nullopt, set);
+  EXPECT_EQ(rise->state, SetRiseTime::State::Unknown);
+  EXPECT_EQ(rise->start_txt->text, "Rise");
+  EXPECT_EQ(rise->end_txt->text, "Set");
+  EXPECT_EQ(rise->startDate_txt->text, "--:--");
+  EXPECT_EQ(rise->endDate_txt->text, "1/1\n17:04");
+  EXPECT_FLOAT_EQ(marker().x, 50);
+  EXPECT_FLOAT_EQ(marker().y, 20);
+  EXPECT_EQ(icon(), "rise");
+  rise->setUnknown(false, set, std::nullopt);
+  EXPECT_EQ(rise->start_txt->text, "Set");
+  EXPECT_EQ(rise->startDate_txt->text, "1/1\n17:04");
+  EXPECT_EQ(rise->endDate_txt->text, "--:--");
+  EXPECT_FLOAT_EQ(marker().y, -20);
+  // A later span or polar state replaces it.
+  rise->setPos(0.5f, true, set, set.addHours(10), set.addHours(5));
+  EXPECT_EQ(rise->state, SetRiseTime::State::Span);
+  rise->setPos(0.5f, true, set, set, set);
+  EXPECT_EQ(rise->state, SetRiseTime::State::Polar);
+}
+
 }  // namespace
 }  // namespace nocturo

@@ -106,3 +106,63 @@ TEST(CoefficientFile, FileNames) {
 
 }  // namespace
 }  // namespace nocturo
+
+#include "ephemeris/FileCheck.hpp"
+
+namespace nocturo {
+namespace {
+
+// Bounds far outside any year would overflow the series' sums: refused where they are read.
+TEST(CoefficientFile, BoundsOutsideTheDayRangeAreRefusedWithTheirLine) {
+  const std::string tail = "B_sun,1,5\nA_moon,1,1\nB_moon,1,5\nsun,0,1,2\nmoon,0,1,2,3\n";
+  for (const char* bound : {"-2147483648", "2147483647", "-401", "801"}) {
+    SCOPED_TRACE(bound);
+    auto set = parse(std::string("# header\nA_sun,1,") + bound + "\n" + tail);
+    ASSERT_FALSE(set);
+    EXPECT_NE(set.error().find(std::string("line 2 (A_sun): bound ") + bound + " outside -400..800"), std::string::npos)
+        << set.error();
+  }
+  EXPECT_TRUE(parse("A_sun,1,-400\nB_sun,1,800\nA_moon,1,-2\nB_moon,1,369\nsun,0,1,2\nmoon,0,1,2,3\n"));
+}
+
+TEST(CoefficientFile, TheWholeTextParsesAsItsLinesDo) {
+  const std::string text = std::string(kSmallFile) + "\n\n\r\n";
+  auto fromText = parseCoefficientText(text);
+  auto fromLines = parse(text);
+  ASSERT_TRUE(fromText && fromLines);
+  EXPECT_EQ(fromText->B_sun, fromLines->B_sun);
+  EXPECT_EQ(fromText->RA_CN_sun.at(1, 1), fromLines->RA_CN_sun.at(1, 1));
+  EXPECT_FALSE(parseCoefficientText(std::string(100000, '\n')));  // no index line
+}
+
+// The check line covers every other line, whatever their line ends; a change anywhere, a
+// line added after it, or a damaged check line is refused.
+TEST(CoefficientFile, TheCheckLine) {
+  const std::string body = "A_sun,1,1\nB_sun,1,5\nA_moon,1,1\nB_moon,1,5\nsun,0,1,2\nmoon,0,1,2,3\n";
+  ContentHash hash;
+  for (const std::string& line : splitLines(body)) hash.addLine(line);
+  const std::string checked = body + checkLineFor(hash.value()) + "\n";
+  ASSERT_TRUE(parseCoefficientText(checked));
+  std::string crlf;
+  for (char c : checked) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EXPECT_TRUE(parseCoefficientText(crlf));
+  EXPECT_EQ(checkLineValue(checkLineFor(hash.value())), hash.value());
+  struct Case {
+    std::string text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"A_sun,1,2\n" + checked.substr(checked.find('\n') + 1), "check line does not match"},
+      {checked + "moon,1,0,0,0\n", "check line does not match"},
+      {body + "# check fnv1a64 12345\n", "damaged check line"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto set = parseCoefficientText(c.text);
+    ASSERT_FALSE(set);
+    EXPECT_NE(set.error().find(c.message), std::string::npos) << set.error();
+  }
+}
+
+}  // namespace
+}  // namespace nocturo

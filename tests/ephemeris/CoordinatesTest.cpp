@@ -98,3 +98,44 @@ TEST(Coordinates, SceneDirectionsOfTheCompassPoints) {
 
 }  // namespace
 }  // namespace nocturo
+
+namespace nocturo {
+namespace {
+
+// March is month 3 of its own year (only January and February count as 13 and 14 of the
+// year before); T to the bit from JD0 = 2460735.5 and its neighbours.
+TEST(Coordinates, JulianCenturiesAroundMarch) {
+  struct Case {
+    DateTime date;
+    float T;
+  };
+  const Case cases[] = {{DateTime::utc(2025, 2, 28), 0.251594812f}, {DateTime::utc(2025, 3, 1), 0.25162217f},
+                        {DateTime::utc(2024, 2, 29), 0.241601646f}, {DateTime::utc(2024, 3, 1), 0.241629019f},
+                        {DateTime::utc(2025, 7, 4), 0.25504449f},  {DateTime::utc(2025, 12, 31), 0.259972632f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.date.ticks());
+    EXPECT_EQ(julianCenturiesOfDate(c.date.civilTime()), c.T);
+  }
+  // Minutes and seconds count in the sidereal time.
+  const CivilTime civil = DateTime::utc(2025, 3, 1, 13, 47, 29).civilTime();
+  EXPECT_EQ(greenwichSiderealHours(civil, 0.25162217f), 0.432678223f);
+}
+
+// The obliquity's time terms: at T = 0.25 a body on the equator at 6 h lies at β = −ε(T).
+TEST(Coordinates, ObliquityOfDate) {
+  struct Case {
+    float ra, dec, T;
+    float longitude, latitude;
+  };
+  const Case cases[] = {{6, 0, 0, 90, -23.4392796f}, {6, 0, 0.25f, 90, -23.4360256f},
+                        {12.5f, -10, 0.4f, -169.157852f, -6.21182489f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.T);
+    const EclipticAngles e = equatorialToEcliptic(c.ra, c.dec, c.T);
+    EXPECT_EQ(e.longitude, c.longitude);
+    EXPECT_EQ(e.latitude, c.latitude);
+  }
+}
+
+}  // namespace
+}  // namespace nocturo

@@ -13,42 +13,13 @@
 #include "support/Printers.hpp"
 #include "support/ShippedData.hpp"
 #include "support/TestHttpsServer.hpp"
+#include "MoonLocationFixture.hpp"
 #include "ui/UI_script.hpp"
 
 namespace nocturo {
 namespace {
 
 using testing::TestHttpsServer;
-
-class GetMoonLocationTest : public testing::EngineFixture {
- protected:
-  GetMoonLocationTest() {
-    recreateEngine(TestHttpsServer::trustingOptions(5000));
-    for (int year : {2025, 2026, 2027}) {
-      auto text = Files::readText(testing::shippedFile(year));
-      if (text) server.body("/datafile/loc_" + std::to_string(year) + ".csv", *text);
-    }
-    sky = composeSkyScene(engine(), server.baseUrl());
-    frames(1);
-  }
-  bool load(const DateTime& t) {
-    TaskHandle h = m().startTask(m().getFile(t));
-    return framesUntilWall([&] { return h.done(); });
-  }
-  // Recomputes and waits for any year it had to load.
-  void recompute(const DateTime& t, float lat, float lon) {
-    m().lastCrossings.reset();
-    sky.main->c_lat = lat;
-    sky.main->c_lon = lon;
-    sky.main->pointTimePosition(t);
-    framesUntilWall([&] { return m().lastCrossings.has_value() || engine().tasks().running() == 0; });
-  }
-  _getMoonLocation& m() { return *sky.moonLocation; }
-  std::string cachePath(int year) { return Files::join(dataDir_.path(), coefficientCacheName(year)); }
-
-  TestHttpsServer server;
-  SkyScene sky;
-};
 
 TEST_F(GetMoonLocationTest, DownloadsCachesAndReadsTheYear) {
   testing::LogCapture log;
@@ -126,6 +97,21 @@ TEST_F(GetMoonLocationTest, ABadCacheFileIsReplacedOncePerRun) {
   EXPECT_TRUE(log.contains("cannot use"));
   EXPECT_EQ(server.hits("/datafile/loc_2025.csv"), 1);
   EXPECT_EQ(*Files::readText(cachePath(2025)), *Files::readText(testing::shippedFile(2025)));
+  // A second load in the same run reads the replaced file and asks the server nothing.
+  ASSERT_TRUE(load(DateTime::utc(2025, 10, 8)));
+  EXPECT_TRUE(m().isFileReady);
+  EXPECT_EQ(server.hits("/datafile/loc_2025.csv"), 1);
+  // Should the cache go bad again in this run, it is not fetched a second time: the year
+  // stays unusable until the next run, which fetches it once more.
+  ASSERT_TRUE(Files::writeText(cachePath(2025), "A_sun,99,1\n"));
+  ASSERT_TRUE(load(DateTime::utc(2025, 10, 9)));
+  EXPECT_FALSE(m().isFileReady);
+  EXPECT_EQ(server.hits("/datafile/loc_2025.csv"), 1);
+  EXPECT_EQ(sky.ui->toastText(), "2025");
+  newRun();
+  ASSERT_TRUE(load(DateTime::utc(2025, 10, 9)));
+  EXPECT_TRUE(m().isFileReady);
+  EXPECT_EQ(server.hits("/datafile/loc_2025.csv"), 2);
 }
 
 TEST_F(GetMoonLocationTest, RecomputationFillsBarsSettingsAndScene) {
@@ -142,7 +128,8 @@ TEST_F(GetMoonLocationTest, RecomputationFillsBarsSettingsAndScene) {
   EXPECT_TRUE(m().isSunRise);
   EXPECT_FALSE(m().isMoonRise);
   EXPECT_EQ(sky.sunBar->start_txt->text, "Rise");
-  EXPECT_EQ(sky.sunBar->startDate_txt->text, "10/7\n05:43");
+  // The sample on the whole minute before the true rise at 20:44:39 UTC.
+  EXPECT_EQ(sky.sunBar->startDate_txt->text, "10/7\n05:44");
   EXPECT_EQ(sky.sunBar->endDate_txt->text, "10/7\n17:13");
   EXPECT_EQ(sky.moonBar->start_txt->text, "Set");
   EXPECT_EQ(sky.nextFullLabel->text, "10/7");
@@ -189,16 +176,22 @@ TEST_F(GetMoonLocationTest, ASearchIntoTheNextYearUsesThatYearsFile) {
   EXPECT_NEAR((c.sunAfter - DateTime::utc(2026, 1, 1, 7, 33, 27)).totalSeconds(), 0, 70);
 }
 
-TEST_F(GetMoonLocationTest, AYearThatCannotBeHadCountsAsNoData) {
+// The next year's file cannot be had, but the target year's file reaches a few days past
+// 31 December: the search reads the next morning off it, and the quiet load's failure shows
+// nothing (it used to count as "no crossing" and show a false polar day).
+TEST_F(GetMoonLocationTest, AYearThatCannotBeHadLeavesNoFalsePolarState) {
   server.body("/datafile/loc_2026.csv", "gone", 404);
   ASSERT_TRUE(load(DateTime::utc(2025, 12, 31, 23, 30)));
   recompute(DateTime::utc(2025, 12, 31, 23, 30), 35.681297f, 139.76625f);
   ASSERT_TRUE(m().lastCrossings);
   const Crossings& c = *m().lastCrossings;
   EXPECT_NEAR((c.sunBefore - DateTime::utc(2025, 12, 31, 21, 55, 19)).totalSeconds(), 0, 70);
-  EXPECT_EQ(c.sunAfter, DateTime::utc(2025, 12, 31, 23, 30));  // nothing seen past midnight
-  EXPECT_EQ(sky.sunBar->start_txt->text, "Polar\nday");
-  EXPECT_EQ(sky.ui->toastText(), "2026");
+  EXPECT_NEAR((c.sunAfter - DateTime::utc(2026, 1, 1, 7, 33, 27)).totalSeconds(), 0, 70);
+  EXPECT_FALSE(c.unknown.any());
+  EXPECT_EQ(m().coefficients(2026), nullptr);
+  EXPECT_EQ(sky.sunBar->start_txt->text, "Rise");
+  EXPECT_EQ(sky.sunBar->endDate_txt->text, "1/1\n07:34");
+  EXPECT_FALSE(sky.toast->activeSelf());
 }
 
 TEST_F(GetMoonLocationTest, ADateInAnotherYearLoadsThatYearThenRecomputes) {

@@ -31,7 +31,7 @@ TEST(RiseSetSearch, EachDirectionEndsAtTheLaterCrossing) {
   EXPECT_NEAR((c.moonAfter - base).totalMinutes(), 100, 0.01);
   EXPECT_EQ(c.sunBefore, target);  // not found: keeps the target moment
   EXPECT_EQ(c.moonBefore, target);
-  EXPECT_NEAR((seen.back() - base).totalHours(), -23.999805, 1e-6);
+  EXPECT_EQ(seen.back(), base.addTicks(-24 * TimeSpan::ticksPerHour));  // the 1441st sample, on the whole minute
 }
 
 TEST(RiseSetSearch, AnElevationOfExactlyZeroNeverCrosses) {
@@ -70,6 +70,53 @@ TEST(CrossingRate, FractionOfTheWayAndTheEmptySpan) {
   EXPECT_TRUE(std::isnan(crossingRate(t, t, t)));  // neither found: 0 / 0
   EXPECT_EQ(crossingRate(t, base, base), 0.0f);     // crossed within the dropped seconds
   EXPECT_FLOAT_EQ(crossingRate(t, t, t.addHours(2)), 0.0f);
+}
+
+}  // namespace
+}  // namespace nocturo
+
+namespace nocturo {
+namespace {
+
+// The search samples whole minutes of the base; the forward half passes over a sample
+// earlier than the target, so a crossing inside the dropped seconds is not taken for the
+// next one (the backward half reports it).
+TEST(RiseSetSearch, ACrossingInsideTheDroppedSecondsIsTheLastNotTheNext) {
+  const DateTime target = DateTime::utc(2025, 10, 6, 20, 44, 50);
+  const DateTime base = DateTime::utc(2025, 10, 6, 20, 44);
+  std::vector<DateTime> seen;
+  // The sun is up from 20:44:30 until 12 hours later; the moon stays down.
+  auto sampler = [&](const DateTime& m) -> std::optional<Elevations> {
+    seen.push_back(m);
+    const double minutes = (m - DateTime::utc(2025, 10, 6, 20, 44, 30)).totalMinutes();
+    return Elevations{minutes >= 0 && minutes < 720 ? 1.0f : -1.0f, -1.0f};
+  };
+  Crossings c = searchCrossings(target, {1, -1}, sampler);
+  EXPECT_EQ(c.sunBefore, base);
+  EXPECT_EQ(c.sunAfter, base.addTicks(721 * TimeSpan::ticksPerMinute));
+  EXPECT_EQ(seen.front(), base);
+  for (const DateTime& m : seen) EXPECT_EQ((m - base).ticks % TimeSpan::ticksPerMinute, 0);
+  EXPECT_EQ(c.samples, 2 * 1441);  // the moon never rises: both directions run to the end
+}
+
+// A sample without data ends that direction: what was still open is unknown, the first such
+// sample is kept, and what was found stays found.
+TEST(RiseSetSearch, NoDataLeavesOpenCrossingsUnknown) {
+  const DateTime target = DateTime::utc(2025, 12, 31, 23, 0);
+  auto sampler = [&](const DateTime& m) -> std::optional<Elevations> {
+    if (m.year() > 2025) return std::nullopt;
+    return Elevations{1, m < target ? -1.0f : 1.0f};
+  };
+  Crossings c = searchCrossings(target, {1, 1}, sampler);
+  EXPECT_TRUE(c.unknown.sunAfter);
+  EXPECT_TRUE(c.unknown.moonAfter);
+  EXPECT_FALSE(c.unknown.sunBefore);  // 24 hours of 2025 without a crossing: none, known
+  EXPECT_FALSE(c.unknown.moonBefore);
+  EXPECT_EQ(c.firstMissing, DateTime::utc(2026, 1, 1));
+  // An elevation of exactly 0 never crosses, with or without data.
+  Crossings level = searchCrossings(target, {0, 1}, sampler);
+  EXPECT_FALSE(level.unknown.sunAfter);
+  EXPECT_TRUE(level.unknown.moonAfter);
 }
 
 }  // namespace

@@ -124,3 +124,22 @@ TEST(Series, IndexedLookupAgreesWithTheWalkInFileOrder) {
 
 }  // namespace
 }  // namespace nocturo
+
+namespace nocturo {
+namespace {
+
+// Bounds a hostile file may hold (the parse refuses them, the series does not rely on it):
+// their sums are formed wide, so nothing overflows and the argument stays finite.
+TEST(Series, ExtremeBoundsDoNotOverflow) {
+  std::vector<int> A{-2147483647 - 1}, B{2147483647};
+  FloatGrid ra(1, 2), dec(1, 2);
+  ra.at(0, 0) = 1;
+  ra.at(0, 1) = 1;
+  auto v = _calcAngles(0.0f, A, B, ra, dec, nullptr);
+  ASSERT_TRUE(v);
+  EXPECT_TRUE(std::isfinite(v->ra));
+  EXPECT_NEAR(v->ra, 1.0f, 1e-6f);  // x ≈ 0: T1 ≈ 0
+}
+
+}  // namespace
+}  // namespace nocturo

@@ -72,3 +72,38 @@ TEST(SkyMath, MoonTilt) {
 
 }  // namespace
 }  // namespace nocturo
+
+namespace nocturo {
+namespace {
+
+// Every month, at its first and last day, in a common and a leap year: each row of the
+// formula's month table is used.
+TEST(SkyMath, DayOfYearInEveryMonth) {
+  const int firsts[] = {1, 32, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
+  const int lasts[] = {31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+  const int monthLength[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int mid2024[] = {15, 46, 75, 106, 136, 167, 197, 228, 259, 289, 320, 350};
+  for (int month = 1; month <= 12; ++month) {
+    SCOPED_TRACE(month);
+    EXPECT_EQ(dayOfYearFormula({2025, month, 1, 0, 0, 0, 0}), firsts[month - 1]);
+    EXPECT_EQ(dayOfYearFormula({2025, month, monthLength[month - 1], 23, 59, 59, 0}), lasts[month - 1]);
+    EXPECT_EQ(dayOfYearFormula({2024, month, 15, 12, 0, 0, 0}), mid2024[month - 1]);
+  }
+  EXPECT_EQ(daysInYearFormula(2025), 365);
+  EXPECT_EQ(daysInYearFormula(2024), 366);
+  EXPECT_EQ(daysInYearFormula(2100), 366);  // the formula's own leap rule
+}
+
+// A moment on the day scale of a neighbouring year's file: the days run on across 31
+// December, and on the moment's own year nothing changes.
+TEST(SkyMath, EphemerisDayOnAnotherYearsScale) {
+  const CivilTime jan1 = DateTime::utc(2026, 1, 1, 6).civilTime();
+  EXPECT_EQ(ephemerisDayOnYear(jan1, 2025, 68), ephemerisDay(jan1, 68) + 365.0f);
+  EXPECT_EQ(ephemerisDayOnYear(jan1, 2026, 68), ephemerisDay(jan1, 68));
+  const CivilTime dec31 = DateTime::utc(2024, 12, 31, 18).civilTime();
+  EXPECT_EQ(ephemerisDayOnYear(dec31, 2025, 0), 0.75f);
+  EXPECT_EQ(ephemerisDayOnYear(DateTime::utc(2025, 1, 1).civilTime(), 2024, 0), 367.0f);
+}
+
+}  // namespace
+}  // namespace nocturo

@@ -28,7 +28,7 @@ TEST(YearFile, IntervalsCoverTheWholeYearWithItsTTOffset) {
 TEST(YearFile, TheShippedFileIsReproducedByteForByte) {
   auto shipped = Files::readText(nocturo::testing::shippedFile(2031));
   ASSERT_TRUE(shipped) << shipped.error();
-  EXPECT_TRUE(generateYearFile(2031) == *shipped);
+  EXPECT_TRUE(*generateYearFile(2031) == *shipped);
 }
 
 TEST(YearFile, EveryShippedYearParses) {
@@ -79,15 +79,82 @@ TEST(ApparentPlace, MatchesAnIndependentEphemeris) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.year << "-" << c.month << "-" << c.day);
     const double dayFraction = (c.hour + c.minute / 60.0) / 24.0;
-    const double ttOffsetDays = ttMinusUtc(c.year, c.month, c.day, dayFraction) / 86400.0;
-    TTDate jan1 = ephemerisDayToTT(c.year, 1.0);
+    const double ttOffsetDays = ttMinusUtc(c.year, c.month, c.day, dayFraction).value() / 86400.0;
+    TTDate jan1 = ephemerisDayToTT(c.year, 1.0).value();
     const int dayOfYear = DateTime::utc(c.year, c.month, c.day).dayOfYear();
     TTDate tt{jan1.date1, jan1.date2 + (dayOfYear - 1) + dayFraction + ttOffsetDays};
-    ApparentPlace sun = apparentPlace(Body::Sun, tt);
-    ApparentPlace moon = apparentPlace(Body::Moon, tt);
+    ApparentPlace sun = apparentPlace(Body::Sun, tt).value();
+    ApparentPlace moon = apparentPlace(Body::Moon, tt).value();
     EXPECT_LT(arcsecondsBetween(sun.raHours, sun.decDegrees, c.sunRa, c.sunDec), 2.0);
     EXPECT_LT(arcsecondsBetween(moon.raHours, moon.decDegrees, c.moonRa, c.moonDec), 10.0);
   }
+}
+
+}  // namespace
+}  // namespace nocturo::ephemgen
+
+#include "ephemeris/FileCheck.hpp"
+#include "ephemeris/TimeScale.hpp"
+
+namespace nocturo::ephemgen {
+namespace {
+
+// The days a file holds past its year's ends (the lead interval from 29 December, the last
+// interval into January) are as good as the year's own.
+TEST(YearFile, TheDaysBeyondTheYearFitAsWell) {
+  for (int year : {2025, 2028}) {
+    SCOPED_TRACE(year);
+    auto set = parseCoefficientText(*Files::readText(nocturo::testing::shippedFile(year)));
+    ASSERT_TRUE(set) << set.error();
+    EXPECT_EQ(set->A_sun.front(), kLeadStart);
+    EXPECT_EQ(set->A_moon.front(), kLeadStart);
+    const double yearEnd = DateTime::isLeapYear(year) ? 367 : 366;
+    for (auto [from, to] : {std::pair{-2.0, 1.0}, std::pair{yearEnd, 369.0}}) {
+      FitErrors e = measureFitErrorsOnDays(*set, year, from, to, 30);
+      EXPECT_EQ(e.error, "");
+      EXPECT_EQ(e.noData, 0);
+      EXPECT_GT(e.samples, 90);  // at least two days at 30 minutes
+      EXPECT_LT(e.sunRaCosDec, 1.0);
+      EXPECT_LT(e.sunDec, 1.0);
+      EXPECT_LT(e.moonRaCosDec, 1.0);
+      EXPECT_LT(e.moonDec, 1.0);
+    }
+  }
+}
+
+TEST(YearFile, AFileEndsWithItsCheckLine) {
+  const std::string text = *Files::readText(nocturo::testing::shippedFile(2031));
+  const auto lines = splitLines(text);
+  ASSERT_TRUE(checkLineValue(lines.back()));
+  ContentHash hash;
+  for (size_t i = 0; i + 1 < lines.size(); ++i) hash.addLine(lines[i]);
+  EXPECT_EQ(*checkLineValue(lines.back()), hash.value());
+}
+
+// ERFA's models hold from 1900 to 2100: years whose file would reach outside are refused,
+// and every status ERFA returns is looked at.
+TEST(YearFile, ErfaStatusesAreChecked) {
+  for (int year : {1900, 2099, 2150}) {
+    SCOPED_TRACE(year);
+    auto file = generateYearFile(year);
+    ASSERT_FALSE(file);
+    EXPECT_NE(file.error().find("outside 1901 to 2098"), std::string::npos) << file.error();
+  }
+  const TTDate far = ephemerisDayToTT(2101, 1).value();
+  auto sun = apparentPlace(Body::Sun, far);
+  ASSERT_FALSE(sun);
+  EXPECT_NE(sun.error().find("eraEpv00"), std::string::npos);
+  auto moon = apparentPlace(Body::Moon, far);
+  ASSERT_FALSE(moon);
+  EXPECT_NE(moon.error().find("eraMoon98"), std::string::npos);
+  EXPECT_FALSE(ephemerisDayToTT(-5000, 1));
+  EXPECT_TRUE(apparentPlace(Body::Sun, ephemerisDayToTT(2098, 369).value()));
+  // TT − UTC: none before UTC began or off the calendar; the last known value past ERFA's
+  // table, which is the app's own constant.
+  EXPECT_FALSE(ttMinusUtc(1950, 1, 1, 0));
+  EXPECT_FALSE(ttMinusUtc(2025, 13, 1, 0));
+  EXPECT_EQ(static_cast<float>(ttMinusUtc(2040, 6, 1, 0).value()), kTTMinusUTCSeconds);
+  EXPECT_EQ(static_cast<float>(ttMinusUtc(2025, 6, 1, 0).value()), kTTMinusUTCSeconds);
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ TEST(DateTime, AddingHoursResolvesToTheMillisecond) {
   float a = 0;
   for (int i = 0; i < 1440; ++i) a += 0.016666668f;
   EXPECT_FLOAT_EQ(a, 23.999805f);
-  int64_t expectedMs = static_cast<int64_t>(static_cast<double>(a) * 3'600'000.0 + 0.5);
+  // 23.999805450439453 h is 86,399,299.62 ms: 86,399,300 ms, 0.7 s short of a day.
+  const int64_t expectedMs = 86'399'300;
   EXPECT_EQ((base.addHours(a) - base).ticks, expectedMs * TimeSpan::ticksPerMillisecond);
   EXPECT_EQ((base.addHours(-static_cast<double>(a)) - base).ticks, -expectedMs * TimeSpan::ticksPerMillisecond);
   // Halves round away from zero.

@@ -54,5 +54,24 @@ TEST(Files, DataDirectoryFollowsXdgDataHome) {
   else unsetenv("XDG_DATA_HOME");
 }
 
+TEST(Files, StateDirectoryFollowsXdgStateHome) {
+  const char* saved = std::getenv("XDG_STATE_HOME");
+  std::string keep = saved ? saved : "";
+  setenv("XDG_STATE_HOME", "/tmp/xdg-state-test", 1);
+  EXPECT_EQ(Files::defaultStateDirectory(), "/tmp/xdg-state-test/nocturo");
+  if (saved) setenv("XDG_STATE_HOME", keep.c_str(), 1);
+  else unsetenv("XDG_STATE_HOME");
+}
+
+TEST(Files, AReadWithALimitRefusesALargerFileUnread) {
+  testing::TempDir dir;
+  ASSERT_TRUE(Files::writeText(dir.file("big"), std::string(2000, '\n')));
+  EXPECT_TRUE(Files::readText(dir.file("big"), 2000));
+  auto refused = Files::readText(dir.file("big"), 1999);
+  ASSERT_FALSE(refused);
+  EXPECT_NE(refused.error().find("2000 bytes"), std::string::npos) << refused.error();
+  EXPECT_FALSE(Files::readText(dir.file("absent"), 10));
+}
+
 }  // namespace
 }  // namespace nocturo

@@ -126,3 +126,28 @@ TEST(JsonWriter, WritesLiteralsAndEscapes) {
 
 }  // namespace
 }  // namespace nocturo
+
+namespace nocturo {
+namespace {
+
+// Place names come from the web: text that is not valid UTF-8 is written with U+FFFD in
+// place of each bad byte, never thrown over.
+TEST(JsonWriter, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
+  JsonValue j;
+  j.set("address", JsonValue::string("Caf\xe9 \xff Tokyo"));
+  j.set(std::string("k\xc3"), JsonValue::flag(true));
+  const std::string out = writeJson(j);
+  EXPECT_EQ(out, "{\"address\":\"Caf\xef\xbf\xbd \xef\xbf\xbd Tokyo\",\"k\xef\xbf\xbd\":true}");
+  EXPECT_TRUE(parseJson(out));
+}
+
+TEST(JsonRecords, AnswersAreLimitedToOneMebibyteByDefault) {
+  EXPECT_EQ(JsonLimits{}.maxBytes, size_t{1} << 20);
+  const std::string big = "{\"status\": \"" + std::string(size_t{1} << 20, 'x') + "\"}";
+  auto parsed = parseJson(big);
+  ASSERT_FALSE(parsed);
+  EXPECT_NE(parsed.error().find("exceeds the limit"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace nocturo

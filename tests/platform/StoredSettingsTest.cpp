@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/Files.hpp"
 #include "platform/StoredSettings.hpp"
 #include "support/EngineFixture.hpp"
 
@@ -105,6 +106,107 @@ TEST(StoredSettings, SurvivesSigkillAtAnyMoment) {
     EXPECT_EQ((*s)->getString("copy", ""), std::to_string(frame));
     EXPECT_EQ((*s)->getFloat("half", -1), frame * 0.5f);
   }
+}
+
+}  // namespace
+}  // namespace nocturo
+
+#include <sqlite3.h>
+
+#include <filesystem>
+
+#include "platform/Log.hpp"
+
+namespace nocturo {
+namespace {
+
+// Runs SQL on a database file directly, as an older build or another tool might have.
+void exec(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+TEST(StoredSettings, ARowWithoutAKeyIsSkipped) {
+  TempDir dir;
+  const std::string path = dir.file("settings.db");
+  exec(path,
+       "CREATE TABLE settings(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value);"
+       "INSERT INTO settings VALUES(NULL, 0, 1.5);"
+       "INSERT INTO settings VALUES('fav_lat', 0, 35.5);");
+  auto s = StoredSettings::open(path);
+  ASSERT_TRUE(s) << s.error();
+  EXPECT_EQ((*s)->getFloat("fav_lat", 0), 35.5f);
+  EXPECT_EQ((*s)->getFloat("", -1), -1);
+}
+
+TEST(StoredSettings, NewStoresRefuseRowsWithoutAKey) {
+  TempDir dir;
+  const std::string path = dir.file("settings.db");
+  ASSERT_TRUE(StoredSettings::open(path));
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "INSERT INTO settings VALUES(NULL, 0, 1.5)", nullptr, nullptr, nullptr) & 0xff,
+            SQLITE_CONSTRAINT);
+  sqlite3_close(db);
+}
+
+// Stores a run may find in place of its own: each is kept under another name, a fresh store
+// takes its place and keeps what the run saves, and the user is told once.
+TEST(StoredSettings, ABrokenStoreIsMovedAsideAndReplaced) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;
+  };
+  const Case cases[] = {
+      {"not a database", [](const std::string& p) { ASSERT_TRUE(Files::writeText(p, std::string(5000, 'x'))); }},
+      {"truncated",
+       [](const std::string& p) {
+         {
+           auto s = StoredSettings::open(p);
+           ASSERT_TRUE(s);
+           for (int i = 0; i < 400; ++i) (*s)->setString("key" + std::to_string(i), std::string(200, 'v'));
+           ASSERT_TRUE((*s)->flush());
+         }
+         std::filesystem::resize_file(p, 6000);
+       }},
+      {"a directory", [](const std::string& p) { std::filesystem::create_directory(p); }},
+  };
+  const DateTime now = DateTime::utc(2025, 10, 7, 1, 2, 3);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    c.make(path);
+    std::vector<std::string> told;
+    auto previous = Log::setErrorSink([&](const std::string& line) { told.push_back(line); });
+    {
+      auto s = StoredSettings::openOrRecover(path, now);
+      s->setFloat("fav_lat", 35.5f);
+      EXPECT_TRUE(s->flush());
+    }
+    Log::setErrorSink(std::move(previous));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("settings.db.broken-20251007-010203"), std::string::npos) << told[0];
+    EXPECT_TRUE(std::filesystem::exists(path + ".broken-20251007-010203"));
+    auto again = StoredSettings::open(path);
+    ASSERT_TRUE(again) << again.error();
+    EXPECT_EQ((*again)->getFloat("fav_lat", 0), 35.5f);
+  }
+}
+
+TEST(StoredSettings, AStoreThatCannotBeMadeAnywhereRunsInMemoryAndSaysSo) {
+  TempDir dir;
+  std::vector<std::string> told;
+  auto previous = Log::setErrorSink([&](const std::string& line) { told.push_back(line); });
+  auto s = StoredSettings::openOrRecover(dir.path() + "/missing/dir/settings.db", DateTime::utc(2025, 1, 1));
+  Log::setErrorSink(std::move(previous));
+  s->setInt("gps_state", 1);
+  EXPECT_EQ(s->getInt("gps_state", 0), 1);
+  EXPECT_EQ(told.size(), 1u);
 }
 
 }  // namespace

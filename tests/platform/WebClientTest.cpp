@@ -186,3 +186,30 @@ TEST(ProgressPercent, RoundsUp) {
 
 }  // namespace
 }  // namespace nocturo
+
+namespace nocturo {
+namespace {
+
+class WebClientLimitTest : public testing::EngineFixture {
+ protected:
+  WebClientLimitTest() { recreateEngine(testing::TestHttpsServer::trustingOptions(5000)); }
+  testing::TestHttpsServer server;
+};
+
+// A request may ask for less than the client's limit; the body then ends the transfer once
+// it passes that, as a failure with its reason.
+TEST_F(WebClientLimitTest, ARequestsOwnLimitEndsABodyThatPassesIt) {
+  server.body("/big", std::string(5000, 'x'));
+  for (auto [limit, fails] : {std::pair{size_t{4999}, true}, std::pair{size_t{5000}, false}, std::pair{size_t{0}, false}}) {
+    SCOPED_TRACE(limit);
+    auto request = engine().web().get(server.baseUrl() + "big", limit);
+    ASSERT_TRUE(framesUntilWall([&] { return request->done(); }));
+    EXPECT_EQ(!request->error().empty(), fails) << request->error();
+    if (fails) {
+      EXPECT_NE(request->error().find("exceeds the limit of 4999 bytes"), std::string::npos);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace nocturo

@@ -118,7 +118,8 @@ std::vector<const GazetteerPlace*> Gazetteer::search(std::string_view typed, siz
     return a.first != b.first ? a.first < b.first : a.second->population > b.second->population;
   });
   std::vector<const GazetteerPlace*> best;
-  for (const auto& [rank, place] : found) {
+  for (const auto& entry : found) {
+    const GazetteerPlace* place = entry.second;
     const bool repeat = std::any_of(best.begin(), best.end(), [&](const GazetteerPlace* b) {
       return b->name == place->name && b->state == place->state && b->country == place->country;
     });
