@@ -35,12 +35,13 @@ int runQuietly(const std::vector<std::string>& args) {
   return WEXITSTATUS(status);
 }
 
-void BM_SkyCommandWarmCache(benchmark::State& state) {
+// The run with a warm cache for the place the arguments give.
+void runWarm(benchmark::State& state, const std::vector<std::string>& place) {
   const std::string dir = (std::filesystem::temp_directory_path() / "nocturo-bench-sky").string();
   std::filesystem::create_directories(dir);
-  const std::vector<std::string> args{kNocturo, "sky", "--lat", "35.681297", "--lon", "139.76625",
-                                      "--at", "2025-10-07T01:00:00Z", "--zisa", "32400", "--json",
-                                      "--data-dir", dir, "--base-url", "file://" + kData + "/"};
+  std::vector<std::string> args{kNocturo, "sky"};
+  args.insert(args.end(), place.begin(), place.end());
+  args.insert(args.end(), {"--at", "2025-10-07T01:00:00Z", "--json", "--data-dir", dir, "--base-url", "file://" + kData + "/"});
   if (runQuietly(args) != 0) {  // fills the cache
     state.SkipWithError("nocturo sky failed");
     return;
@@ -49,7 +50,16 @@ void BM_SkyCommandWarmCache(benchmark::State& state) {
     if (runQuietly(args) != 0) state.SkipWithError("nocturo sky failed");
 }
 
+void BM_SkyCommandWarmCache(benchmark::State& state) {
+  runWarm(state, {"--lat", "35.681297", "--lon", "139.76625", "--zisa", "32400"});
+}
+
+// With a typed place and no key: the gazetteer read, forward geocoding and the zone's offset
+// in process on top of the sky.
+void BM_SkyCommandTypedPlace(benchmark::State& state) { runWarm(state, {"--place", "New York"}); }
+
 BENCHMARK(BM_SkyCommandWarmCache)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_SkyCommandTypedPlace)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 }  // namespace
 

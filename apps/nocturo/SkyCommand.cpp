@@ -42,12 +42,7 @@ std::optional<DateTime> utcTime(const std::string& text) {
   return DateTime::parseIso8601(text);
 }
 
-struct Flags {
-  SkyRequest request;
-  bool json = false;
-  bool placeGiven = false, zisaGiven = false;
-  std::string error;
-};
+using Flags = SkyFlags;
 
 // The value of a flag that takes one: the next argument, unless it is missing, empty or
 // another flag (a folder named "--json" is never what was meant).
@@ -66,8 +61,8 @@ std::optional<std::string> valueOf(const std::vector<std::string>& args, size_t&
 }
 
 bool takesValue(const std::string& flag) {
-  for (const char* known : {"--lat", "--lon", "--zisa", "--at", "--frames", "--screenshot", "--data-dir", "--base-url",
-                            "--ca-file"})
+  for (const char* known : {"--lat", "--lon", "--zisa", "--at", "--place", "--frames", "--screenshot", "--data-dir",
+                            "--base-url", "--ca-file"})
     if (flag == known) return true;
   return false;
 }
@@ -75,9 +70,11 @@ bool takesValue(const std::string& flag) {
 std::string quoted(const std::string& value) { return "\"" + value + "\""; }
 
 void applyFlag(Flags& f, const std::string& flag, const std::string& value) {
-  if (flag == "--lat" || flag == "--lon") f.placeGiven = true;
-  if (flag == "--zisa") f.zisaGiven = true;
-  if (flag == "--lat") {
+  f.coordinatesGiven |= flag == "--lat" || flag == "--lon";
+  f.zisaGiven |= flag == "--zisa";
+  if (flag == "--place") {
+    f.request.place = value;
+  } else if (flag == "--lat") {
     if (auto v = number(value, -90, 90)) f.request.lat = *v;
     else f.error = "--lat takes degrees from -90 to 90, not " + quoted(value);
   } else if (flag == "--lon") {
@@ -103,6 +100,20 @@ void applyFlag(Flags& f, const std::string& flag, const std::string& value) {
   }
 }
 
+// Where the place and its offset come from once every flag is read: a typed name or
+// coordinates take the zone's offset from the time-zone lookup unless --zisa gives one; with
+// neither, the app's default place keeps the plain --zisa (0 unless given).
+void settlePlace(Flags& f, const InstallationSettings& installation) {
+  if (f.request.place && f.coordinatesGiven) {
+    f.error = "--place names the place itself and cannot be given with --lat or --lon";
+    return;
+  }
+  if (!f.request.place && !f.coordinatesGiven) f.request.address = SkyRequest::kDefaultPlaceName;
+  f.request.zoneFromLookup = !f.zisaGiven && (f.request.place || f.coordinatesGiven);
+  f.request.mapsHost = installation.mapsHost;
+  f.request.apiKey = installation.apiKey;
+}
+
 Flags parseFlags(const std::vector<std::string>& args) {
   Flags f;
   InstallationSettings installation = InstallationSettings::load();
@@ -122,16 +133,30 @@ Flags parseFlags(const std::vector<std::string>& args) {
       applyFlag(f, flag, *value);
     }
   }
+  if (f.error.empty()) settlePlace(f, installation);
   return f;
 }
 
 }  // namespace
 
+SkyFlags parseSkyFlags(const std::vector<std::string>& args) { return parseFlags(args); }
+
 std::string skyUsage() {
-  return "usage: nocturo [sky] [--lat DEG] [--lon DEG] [--at YYYY-MM-DDTHH:MM:SSZ] [--zisa SECONDS]\n"
-         "                    [--json] [--data-dir DIR] [--base-url URL] [--ca-file FILE]\n"
+  return "usage: nocturo [sky] [--place NAME | --lat DEG --lon DEG] [--at YYYY-MM-DDTHH:MM:SSZ]\n"
+         "                    [--zisa SECONDS] [--json] [--data-dir DIR] [--base-url URL] [--ca-file FILE]\n"
          "                    [--frames N] [--screenshot FILE.png] [--verbose]\n"
          "       nocturo --help | --version\n";
+}
+
+// The place the app applied last, in place of the default one; its stored offset unless
+// --zisa gives another.
+void takeStoredPlace(Flags& flags) {
+  if (flags.request.place || flags.coordinatesGiven) return;
+  const StoredPlace stored = readStoredPlace(flags.request.dataDir);
+  flags.request.lat = stored.lat;
+  flags.request.lon = stored.lon;
+  flags.request.address = stored.address;
+  if (!flags.zisaGiven) flags.request.zisaSec = stored.zisaSec;
 }
 
 int runSkyCommand(const std::vector<std::string>& args, bool storedPlace) {
@@ -140,21 +165,26 @@ int runSkyCommand(const std::vector<std::string>& args, bool storedPlace) {
     std::fprintf(stderr, "nocturo sky: %s\n%s", flags.error.c_str(), skyUsage().c_str());
     return 2;
   }
-  if (storedPlace) {
-    const StoredPlace place = readStoredPlace(flags.request.dataDir);
-    if (!flags.placeGiven) {
-      flags.request.lat = place.lat;
-      flags.request.lon = place.lon;
-    }
-    if (!flags.zisaGiven) flags.request.zisaSec = place.zisaSec;
-  }
+  if (storedPlace) takeStoredPlace(flags);
+  // The back end's clock says --at, so every lookup asks about that moment, as the app does
+  // for its present.
   HeadlessBackend backend(flags.request.at);
   auto engine = openEngine(backend, flags.request.dataDir, flags.request.web);
   SkyReportData report = runSkyReport(*engine, flags.request);
+  if (!report.placeFound) {
+    std::fprintf(stderr, "nocturo sky: %s\n", report.lookupError.c_str());
+    return 1;
+  }
   const std::string out = flags.json ? skyReportJson(report) + "\n" : skyReportText(report);
   std::fputs(out.c_str(), stdout);
   if (!flags.request.screenshotPath.empty() && !report.screenshotWritten)
     std::fprintf(stderr, "nocturo sky: could not write %s\n", flags.request.screenshotPath.c_str());
+  if (!report.lookupError.empty()) {
+    // The times printed are not the place's: say so and fail, rather than pass them off as local.
+    std::fprintf(stderr, "nocturo sky: %s; the times shown are at UTC%+g h; --zisa gives the offset\n",
+                 report.lookupError.c_str(), report.zisaSec / 3600.0);
+    return 1;
+  }
   return report.ready ? 0 : 1;
 }
 

@@ -1,6 +1,7 @@
-// nocturo: the app. Without a display it prints the sky report of the place and offset the
-// last run applied; "nocturo sky" prints it for a given place and moment; "--headless
-// --script" plays a scripted session on the app's scene.
+// nocturo: the app. Without a command it opens the window where there is a display (or SDL's
+// offscreen driver), and where there is none, or with --headless, prints the sky now of the
+// place and offset the last run applied; "nocturo sky" prints what the screen would show for
+// one place and moment; "--headless --script" plays a scripted session on the app's scene.
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "ScriptCommand.hpp"
 #include "SkyCommand.hpp"
+#include "WindowCommand.hpp"
 #include "platform/Files.hpp"
 #include "platform/Log.hpp"
 
@@ -43,11 +45,13 @@ void routeLog(bool verbose) {
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   const bool verbose = takeVerbose(args);
+  const bool headless = std::erase(args, std::string("--headless")) > 0;
   const bool sky = !args.empty() && args[0] == "sky";
   if (sky) args.erase(args.begin());
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h") {
-      std::printf("%s%s", nocturo::skyUsage().c_str(), nocturo::headlessUsage().c_str());
+      std::printf("%s%s%s", nocturo::skyUsage().c_str(), nocturo::windowUsage().c_str(),
+                  nocturo::headlessUsage().c_str());
       return 0;
     }
     if (arg == "--version") {
@@ -56,7 +60,9 @@ int main(int argc, char** argv) {
     }
   }
   routeLog(verbose);
-  if (!sky && std::find(args.begin(), args.end(), "--headless") != args.end())
+  if (!sky && headless && std::find(args.begin(), args.end(), "--script") != args.end())
     return nocturo::runHeadlessCommand(args);
+  if (!sky && !headless && nocturo::windowAvailable())
+    if (int code = nocturo::runWindowCommand(args); code >= 0) return code;
   return nocturo::runSkyCommand(args, !sky);
 }

@@ -4,7 +4,9 @@
 #include <sstream>
 
 #include "app/Main.hpp"
+#include "app/PlaceServices.hpp"
 #include "app/SettingsKeys.hpp"
+#include "app/SkyPlaceLookup.hpp"
 #include "app/SkyScene.hpp"
 #include "ephemeris/MoonPhase.hpp"
 #include "ephemeris/SetRiseTime.hpp"
@@ -94,17 +96,57 @@ JsonValue bodyJson(const BodyReport& b) {
   return j;
 }
 
+JsonValue optionalText(const std::optional<std::string>& text) { return text ? JsonValue::string(*text) : JsonValue{}; }
+
+_getUsrLocation& composePlaces(Engine& engine, SceneObject& scripts, const SkyRequest& request) {
+  InstallationSettings installation;
+  installation.mapsHost = request.mapsHost;
+  installation.apiKey = request.apiKey;
+  return composePlaceServices(engine, scripts, installation);
+}
+
+// The typed place's coordinates and name, then the zone's offset, into the report; false when
+// the name gave no place, so that there is nothing to compute.
+bool resolvePlace(Engine& engine, _getUsrLocation& places, SkyReportData& report) {
+  const SkyRequest& request = report.request;
+  if (request.place) {
+    Result<FoundPlace> found = findPlace(engine, places, *request.place, request.loadTimeoutSeconds);
+    if (!found) {
+      report.placeFound = false;
+      report.lookupError = found.error();
+      return false;
+    }
+    report.lat = found->lat;
+    report.lon = found->lon;
+    report.place = found->name;
+    report.address = found->name;
+  }
+  if (request.zoneFromLookup) {
+    Result<float> offset = lookUpZoneOffset(engine, places, report.lat, report.lon, request.loadTimeoutSeconds);
+    if (offset) report.zisaSec = report.zoneOffsetSec.emplace(*offset);
+    else report.lookupError = "no time-zone offset for the place (" + offset.error() + ")";
+  }
+  return true;
+}
+
 }  // namespace
 
 SkyReportData runSkyReport(Engine& engine, const SkyRequest& request) {
   SkyReportData report;
   report.request = request;
+  report.lat = request.lat;
+  report.lon = request.lon;
+  report.zisaSec = request.zisaSec;
+  report.address = request.address;
   engine.settings().setFloat(keys::zisa_sec, request.zisaSec);
 
   SkyScene scene = composeSkyScene(engine, request.baseUrl);
+  _getUsrLocation* places =
+      request.place || request.zoneFromLookup ? &composePlaces(engine, *scene.scripts, request) : nullptr;
   engine.step();  // every component starts
-  scene.main->c_lat = request.lat;
-  scene.main->c_lon = request.lon;
+  if (places && !resolvePlace(engine, *places, report)) return report;
+  scene.main->c_lat = report.lat;
+  scene.main->c_lon = report.lon;
   TaskHandle load = scene.moonLocation->startTask(scene.moonLocation->getFile(request.at));
   engine.run({.until = [&] { return load.done(); }, .maxWallSeconds = request.loadTimeoutSeconds});
   scene.main->pointTimePosition(request.at);
@@ -129,9 +171,9 @@ SkyReportData runSkyReport(Engine& engine, const SkyRequest& request) {
 std::string skyReportJson(const SkyReportData& r) {
   JsonValue j;
   j.set("utc", JsonValue::string(formatIso8601(r.request.at)));
-  j.set("lat", JsonValue::number(r.request.lat));
-  j.set("lon", JsonValue::number(r.request.lon));
-  j.set("zisa_sec", JsonValue::number(r.request.zisaSec));
+  j.set("lat", JsonValue::number(r.lat));
+  j.set("lon", JsonValue::number(r.lon));
+  j.set("zisa_sec", JsonValue::number(r.zisaSec));
   j.set("ready", JsonValue::flag(r.ready));
   j.set("toast", r.toast ? JsonValue::string(*r.toast) : JsonValue{});
   if (r.ready) {
@@ -142,14 +184,18 @@ std::string skyReportJson(const SkyReportData& r) {
     j.set("sun", bodyJson(r.sun));
     j.set("moon", bodyJson(r.moon));
   }
+  j.set("place", optionalText(r.place));
+  j.set("address", optionalText(r.address));
+  j.set("zone_offset_sec", r.zoneOffsetSec ? JsonValue::number(*r.zoneOffsetSec) : JsonValue{});
   return writeJson(j);
 }
 
 std::string skyReportText(const SkyReportData& r) {
   std::ostringstream out;
-  out << "Sky at " << formatIso8601(r.request.at) << " for " << formatFloat(r.request.lat) << ", "
-      << formatFloat(r.request.lon) << " (local time UTC" << (r.request.zisaSec >= 0 ? "+" : "")
-      << formatFloat(r.request.zisaSec / 3600.0f) << " h)\n";
+  out << "Sky at " << formatIso8601(r.request.at) << " for " << formatFloat(r.lat) << ", " << formatFloat(r.lon)
+      << " (local time UTC" << (r.zisaSec >= 0 ? "+" : "") << formatFloat(r.zisaSec / 3600.0f) << " h"
+      << (r.zoneOffsetSec ? ", from the place's time zone" : "") << ")\n";
+  out << "Place: " << r.address.value_or("unnamed (coordinates only)") << "\n";
   if (!r.ready) {
     out << "No coefficient file could be had";
     if (r.toast) out << " (" << *r.toast << ")";

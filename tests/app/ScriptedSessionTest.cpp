@@ -95,7 +95,7 @@ TEST(ScriptCommand, PlaysFromAFileOrStandardInputAndStopsAtABadLine) {
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
   EXPECT_NE(r.err.find("line 3: no shown control named NoSuchButton"), std::string::npos) << r.err;
 
-  for (const char* args : {"--headless", "--headless --script", "--headless --script /nonexistent/s.txt",
+  for (const char* args : {"--headless --script", "--headless --script /nonexistent/s.txt",
                            "--headless --script - --bogus 1"}) {
     SCOPED_TRACE(args);
     EXPECT_EQ(runNocturo(args).exitCode, 2);
@@ -116,26 +116,28 @@ TEST(ScriptCommand, TheSkyReportOfAPlainRunIsThatOfThePlaceTheLastRunApplied) {
     ASSERT_TRUE((*store)->flush());
   }
   // Before any pick: the default place, at the offset of the last run (none: UTC).
-  auto r = runNocturo("--json --at 2025-10-07T01:00:00Z " + flags);
+  auto r = runNocturo("--headless --json --at 2025-10-07T01:00:00Z " + flags);
   ASSERT_EQ(r.exitCode, 0) << r.err;
   json j = json::parse(r.out);
   EXPECT_FLOAT_EQ(j["lat"].get<float>(), 48.8566f) << "no pick yet: the favourite's place, as applying takes it";
+  EXPECT_EQ(j["address"], "Tokyo, Japan") << "under the default place's name, as applying shows it";
   EXPECT_EQ(j["zisa_sec"], 0);
 
   r = runNocturo("--headless --script - " + flags, "now 2025-10-07T01:00:00Z\ntap FavCity\nwait 0.5\n");
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  r = runNocturo("--json --at 2025-10-07T01:00:00Z " + flags);
+  r = runNocturo("--headless --json --at 2025-10-07T01:00:00Z " + flags);
   ASSERT_EQ(r.exitCode, 0) << r.err;
   j = json::parse(r.out);
   EXPECT_FLOAT_EQ(j["lat"].get<float>(), 48.8566f);
   EXPECT_FLOAT_EQ(j["lon"].get<float>(), 2.3522f);
+  EXPECT_EQ(j["address"], "Paris, France");
   EXPECT_EQ(j["zisa_sec"], 7200);
   // The last sunset in Paris, 17:1x UTC on 6 October, in its local time.
   EXPECT_TRUE(j["sun"]["startDate_txt"].get<std::string>().starts_with("10/6\n19:1")) << j["sun"];
   // Flags still win, and "sky" keeps its own defaults.
   r = runNocturo("sky --json --at 2025-10-07T01:00:00Z " + flags);
   EXPECT_FLOAT_EQ(json::parse(r.out)["lat"].get<float>(), 35.681297f);
-  r = runNocturo("--json --lat 10 --at 2025-10-07T01:00:00Z " + flags);
+  r = runNocturo("--headless --json --lat 10 --zisa 0 --at 2025-10-07T01:00:00Z " + flags);
   EXPECT_FLOAT_EQ(json::parse(r.out)["lat"].get<float>(), 10);
 }
 

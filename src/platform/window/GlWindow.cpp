@@ -1,0 +1,132 @@
+#include "platform/window/GlWindow.hpp"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "platform/Log.hpp"
+
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa's software rasteriser keeps some of LLVM's code-generation state until the process
+// ends and never frees it; those allocations are the driver's, so a sanitizer build leaves
+// them out of its leak report (the driver stays loaded, see pinGlDriver, so they can be named).
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libLLVM\n"
+         "leak:swrast_dri.so\n"
+         "leak:libgallium\n"
+         "leak:libEGL_mesa.so\n"
+         "leak:libglapi.so\n";
+}
+#endif
+
+namespace nocturo {
+namespace {
+
+// The GL driver is loaded with the first window and kept for the life of the process: a
+// software driver takes tens of milliseconds to load (LLVM), which a later window (a test,
+// the benchmark) need not pay again.
+void pinGlDriver() {
+  static const bool pinned = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+  (void)pinned;
+}
+
+// SDL counts its users; each window holds one reference to the video subsystem.
+Result<bool> initVideo() {
+  SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+  // Touches reach us as touches; SDL must not fake mouse clicks from them (or touches from
+  // mouse clicks), or a tap would count twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // The input method draws its own composition and candidates; the app only sees the
+  // committed text.
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    return Error{std::string("cannot start SDL video: ") + SDL_GetError()};
+  return true;
+}
+
+void requestCoreContext() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+}
+
+void setSwapInterval(bool vsync) {
+  if (!vsync) {
+    SDL_GL_SetSwapInterval(0);
+    return;
+  }
+  // Adaptive sync first (a late frame tears instead of waiting a whole refresh), then plain.
+  if (SDL_GL_SetSwapInterval(-1) != 0 && SDL_GL_SetSwapInterval(1) != 0)
+    Log::line(std::string("vsync unavailable: ") + SDL_GetError());
+}
+
+}  // namespace
+
+Result<std::unique_ptr<GlWindow>> GlWindow::open(const WindowOptions& options) {
+  if (auto ok = initVideo(); !ok) return Error{ok.error()};
+  pinGlDriver();
+  std::unique_ptr<GlWindow> w(new GlWindow());
+  requestCoreContext();
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                options.width, options.height, flags);
+  // From here on the destructor hands the video subsystem back.
+  if (!w->window_) return Error{std::string("cannot open a window: ") + SDL_GetError()};
+  w->context_ = SDL_GL_CreateContext(w->window_);
+  if (!w->context_) return Error{std::string("cannot make an OpenGL 3.3 core context: ") + SDL_GetError()};
+  SDL_GL_MakeCurrent(w->window_, w->context_);
+  if (epoxy_gl_version() < 33) return Error{"OpenGL 3.3 is needed, the driver gives " + std::to_string(epoxy_gl_version())};
+  setSwapInterval(options.vsync);
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  w->renderer_ = std::string(renderer ? renderer : "?") + ", OpenGL " + (version ? version : "?");
+  return w;
+}
+
+GlWindow::~GlWindow() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+int GlWindow::drawableWidth() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return w;
+}
+
+int GlWindow::drawableHeight() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return h;
+}
+
+int GlWindow::windowWidth() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return w;
+}
+
+int GlWindow::windowHeight() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return h;
+}
+
+unsigned GlWindow::windowId() const { return SDL_GetWindowID(window_); }
+
+void GlWindow::swap() {
+  constexpr Uint32 kRefreshMilliseconds = 16;
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_Delay(kRefreshMilliseconds);
+  else SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace nocturo

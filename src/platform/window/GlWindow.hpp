@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/Result.hpp"
+
+struct SDL_Window;
+
+namespace nocturo {
+
+struct WindowOptions {
+  int width = 1280;  // window points; the drawable may be larger on a high-DPI screen
+  int height = 720;
+  std::string title = "Nocturo";
+  bool vsync = true;
+  bool resizable = true;
+  // Where a capture with a relative file name lands (the app's data directory).
+  std::string dataDirectory;
+};
+
+// An SDL window with an OpenGL 3.3 core context made current on the calling thread. Works on
+// a desktop (X11, Wayland) and under SDL's "offscreen" driver, where Mesa gives an EGL context
+// with no display server at all.
+class GlWindow {
+ public:
+  static Result<std::unique_ptr<GlWindow>> open(const WindowOptions& options);
+  ~GlWindow();
+  GlWindow(const GlWindow&) = delete;
+  GlWindow& operator=(const GlWindow&) = delete;
+
+  // Size of the GL framebuffer in pixels, and of the window in the system's points; the two
+  // differ by the display scale on high-DPI screens.
+  int drawableWidth() const;
+  int drawableHeight() const;
+  int windowWidth() const;
+  int windowHeight() const;
+  unsigned windowId() const;
+  const std::string& rendererName() const { return renderer_; }
+  // Shows the drawn frame. A minimised window shows nothing and would not pace on the
+  // display, so the call waits about one refresh instead of spinning.
+  void swap();
+
+ private:
+  GlWindow() = default;
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  std::string renderer_;
+};
+
+}  // namespace nocturo
