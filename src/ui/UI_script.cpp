@@ -1,6 +1,7 @@
 #include "ui/UI_script.hpp"
 
 #include "platform/Engine.hpp"
+#include "platform/Log.hpp"
 #include "platform/UiControls.hpp"
 
 namespace nocturo {
@@ -33,6 +34,9 @@ FrameTask UI_script::_hideLoading(float _time) {
 }
 
 void UI_script::showToast(const std::string& _msg, float _time) {
+  // A toast often gives way to the next within its frame; the log keeps every one. Callers
+  // pass only texts that are fit to show, so they are fit to log.
+  Log::line("toast: " + _msg);
   if (toast_text) toast_text->text = _msg;
   if (auto* label = progress ? progress->getComponent<TextLabel>() : nullptr) label->text = "";
   startTask(_showToast(_time));
