@@ -22,14 +22,15 @@ SceneObject& fixedEntry(SceneParts& parts, const std::string& name, SceneObject*
 }
 
 // Main reads the typed name from the label the field shows its text in. The field has no
-// placeholder, which would show in that same label and be searched for.
+// placeholder, which would show in that same label and be searched for. Return searches as
+// the button does, as a phone keyboard's search key would; leaving the field does not.
 void composeSearch(SceneParts& parts, SceneObject* page, Main* main) {
   SceneObject& field = parts.ui("SearchField", page, {{0, 1}, {1, 1}, {0, 1}, {kSide, -140}, {-2 * kSide - 216, 96}});
   parts.image("Background", &field, Layout::fill(), {1, 1, 1, 0.12f});
   auto& label = field.addComponent<TextLabel>();
   label.fontSize = 40;
   label.alignment = TextAlign::MiddleLeft;
-  field.addComponent<InputField>();
+  field.addComponent<InputField>().onSubmit = [main](const std::string&) { main->getInputCityName(); };
   main->cityname_text_input = &field;
   parts.button("SearchButton", page, Layout::at({1, 1}, {-kSide, -140}, {200, 96}), "Search",
                [main] { main->getInputCityName(); });

@@ -43,6 +43,7 @@ bool typeInto(InputField& field, const Input& input) {
   if (field.text != before && field.onValueChanged) field.onValueChanged(field.text);
   if (!input.getKeyDown("return")) return false;
   endEdit(field);
+  if (field.onSubmit) field.onSubmit(field.text);
   return true;
 }
 

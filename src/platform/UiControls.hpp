@@ -102,6 +102,7 @@ class InputField : public Component {
   bool focused = false;
   std::function<void(const std::string&)> onValueChanged;
   std::function<void(const std::string&)> onEndEdit;  // return pressed or focus lost
+  std::function<void(const std::string&)> onSubmit;   // return pressed, after onEndEdit
 };
 
 // Calls its operation when tapped.

@@ -187,9 +187,10 @@ TEST_F(UiSystemTest, ATappedFieldTakesTypedTextUntilReturn) {
   field.placeholder = "City name";
   field.characterLimit = 6;
   auto& shown = o.addComponent<TextLabel>();
-  std::vector<std::string> changes, ends;
+  std::vector<std::string> changes, ends, submits;
   field.onValueChanged = [&](const std::string& t) { changes.push_back(t); };
   field.onEndEdit = [&](const std::string& t) { ends.push_back(t); };
+  field.onSubmit = [&](const std::string& t) { submits.push_back(t); };
   frames(1);
   EXPECT_EQ(shown.text, "City name");
 
@@ -212,11 +213,13 @@ TEST_F(UiSystemTest, ATappedFieldTakesTypedTextUntilReturn) {
   frames(1);
   EXPECT_FALSE(field.focused);
   EXPECT_EQ(ends, (std::vector<std::string>{"Tōky"}));
+  EXPECT_EQ(submits, (std::vector<std::string>{"Tōky"}));
 
   ASSERT_TRUE(tapControl("Search"));
-  tap({10, 10});  // a press elsewhere ends the edit too
+  tap({10, 10});  // a press elsewhere ends the edit too, without submitting
   EXPECT_FALSE(field.focused);
   EXPECT_EQ(ends.size(), 2u);
+  EXPECT_EQ(submits.size(), 1u);
 }
 
 TEST_F(UiSystemTest, LayoutScalesFromTheReferenceResolution) {

@@ -1,0 +1,170 @@
+// The road of a typed place, played as a user would on the app's scene with no key and no
+// network: the embedded place service finds the town and its zone's offset.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/AppScene.hpp"
+#include "app/Main.hpp"
+#include "app/ScriptedSession.hpp"
+#include "app/SettingsKeys.hpp"
+#include "app/SkyReport.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Format.hpp"
+#include "platform/OpenEngine.hpp"
+#include "platform/headless/HeadlessBackend.hpp"
+#include "support/EngineFixture.hpp"
+#include "support/LogCapture.hpp"
+#include "support/ShippedData.hpp"
+
+namespace nocturo {
+namespace {
+
+using nlohmann::json;
+
+const std::string kBase = "file://" + testing::shippedDataDir() + "/";
+const std::string kNewYork = "New York /United States of America";
+const std::string kList = "Canvas/LocationPage/CityList/Content/";
+
+class PlaceRoadTest : public ::testing::Test {
+ protected:
+  static SessionOptions options(const std::string& dataDir) {
+    SessionOptions o;
+    o.dataDir = dataDir;
+    o.baseUrl = kBase;
+    o.startUpWallSeconds = 30;
+    return o;
+  }
+  PlaceRoadTest() : session(options(dir.path())) {}
+
+  json play(const std::string& script) {
+    auto steps = parseScript(script);
+    EXPECT_TRUE(steps) << steps.error();
+    std::vector<std::string> lines;
+    auto played = session.play(*steps, [&](const std::string& line) { lines.push_back(line); });
+    EXPECT_TRUE(played) << played.error();
+    return lines.empty() ? json{} : json::parse(lines.back());
+  }
+  std::vector<std::string> listed(const json& dump) const {
+    std::vector<std::string> out;
+    for (auto& [path, text] : dump["labels"].items())
+      if (path.starts_with(kList) && path.ends_with("/Text")) out.push_back(text);
+    return out;
+  }
+  bool favouriteShown() const { return session.scene().main->favIcon->activeSelf(); }
+  StoredSettings& store() { return session.engine().settings(); }
+
+  // The bars of the phase page must read as the sky report's run of the same components says
+  // for that place, moment and offset.
+  void expectBarsInLocalTime(const json& d, const DateTime& at) {
+    SkyRequest r;
+    r.lat = d["place"]["lat"].get<float>();
+    r.lon = d["place"]["lon"].get<float>();
+    r.at = at;
+    r.zisaSec = d["zisa_sec"].get<float>();
+    testing::TempDir skyDir;
+    r.dataDir = skyDir.path();
+    r.baseUrl = kBase;
+    HeadlessBackend backend(at);
+    auto engine = openEngine(backend, r.dataDir);
+    const SkyReportData sky = runSkyReport(*engine, r);
+    ASSERT_TRUE(sky.ready);
+    const json& labels = d["labels"];
+    const DateTime local = at.addSeconds(r.zisaSec);
+    EXPECT_EQ(labels["Canvas/CommonBar/DateViewer/DateViewer"], formatDateTime(local, "yyyy/M/dd"));
+    EXPECT_EQ(labels["Canvas/CommonBar/DateViewer/HourViewer"], formatDateTime(local, "HH:mm"));
+    struct Bar {
+      const char* name;
+      const BodyReport& body;
+    };
+    for (const Bar& bar : {Bar{"SunBar", sky.sun}, Bar{"MoonBar", sky.moon}}) {
+      SCOPED_TRACE(bar.name);
+      const std::string path = std::string("Canvas/PhasePage/") + bar.name + "/";
+      EXPECT_EQ(labels[path + "StartText"], bar.body.startText);
+      EXPECT_EQ(labels[path + "EndText"], bar.body.endText);
+      EXPECT_EQ(labels[path + "StartDate"], bar.body.startDateText);
+      EXPECT_EQ(labels[path + "EndDate"], bar.body.endDateText);
+    }
+  }
+
+  testing::LogCapture log;
+  testing::TempDir dir;
+  ScriptedSession session;
+};
+
+TEST_F(PlaceRoadTest, TypeATownPickItAndSeeItsSkyInItsLocalTime) {
+  const DateTime january = DateTime::utc(2026, 1, 15, 12);
+  json d = play("now 2026-01-15T12:00:00Z\ntap SearchField\ntype New York\nkey return\nwait 0.5\ndump\n");
+  EXPECT_EQ(d["page"], "location");
+  const std::vector<std::string> found = listed(d);
+  ASSERT_FALSE(found.empty());
+  EXPECT_LE(found.size(), 3u);
+  EXPECT_EQ(found.front(), kNewYork) << "best first";
+  EXPECT_EQ(d["labels"].count("Indicators/Toast/ToastText"), 0u) << "the toast is down again";
+  EXPECT_TRUE(log.contains("toast: Getting CityName..."));
+
+  d = play("tap " + kList + "cityname[1]\nwait 0.5\ndump\n");
+  EXPECT_EQ(d["page"], "map");
+  EXPECT_EQ(d["place"]["address"], kNewYork);
+  EXPECT_NEAR(d["place"]["lat"].get<float>(), 40.714f, 0.01f);
+  EXPECT_NEAR(d["place"]["lon"].get<float>(), -74.006f, 0.01f);
+  EXPECT_EQ(d["zisa_sec"], -18000) << "EST, from the zone lookup";
+  EXPECT_EQ(d["labels"]["Canvas/CommonBar/CityName"], kNewYork);
+  EXPECT_EQ(d["labels"]["Canvas/PhasePage/PlaceName"], kNewYork);
+  EXPECT_EQ(d["labels"]["Canvas/CommonBar/DateViewer/HourViewer"], "07:00");
+  EXPECT_FALSE(favouriteShown());
+  expectBarsInLocalTime(d, january);
+
+  // Made the favourite in January, applied again in July: its stored offset, no lookup.
+  d = play("tap CommonBar/FavButton\ndump\n");
+  EXPECT_TRUE(favouriteShown());
+  EXPECT_EQ(store().getString(keys::fav_address, ""), kNewYork);
+  EXPECT_EQ(store().getFloat(keys::fav_zisa, 0), -18000);
+  const DateTime july = DateTime::utc(2026, 7, 15, 12);
+  d = play("now 2026-07-15T12:00:00Z\ntap CommonBar/PlacesButton\nwait 1\ndump\n");
+  EXPECT_EQ(d["page"], "location");
+  EXPECT_EQ(d["labels"]["Canvas/LocationPage/FavCity/Text"], kNewYork);
+  d = play("tap FavCity\nwait 0.5\ntap CommonBar/NowButton\nwait 0.5\ndump\n");
+  EXPECT_EQ(d["page"], "map");
+  EXPECT_EQ(d["target_time"], formatIso8601(july));
+  EXPECT_TRUE(favouriteShown());
+  EXPECT_EQ(d["zisa_sec"], -18000) << "the favourite's January offset: the July lookup was skipped";
+  expectBarsInLocalTime(d, july);
+
+  // A favourite whose name differs only in case is another place: the lookup runs.
+  store().setString(keys::fav_address, "NEW YORK /UNITED STATES OF AMERICA");
+  d = play("tap CommonBar/PlacesButton\nwait 1\ntap " + kList + "cityname[1]\nwait 0.5\ndump\n");
+  EXPECT_EQ(d["place"]["address"], kNewYork);
+  EXPECT_FALSE(favouriteShown());
+  EXPECT_EQ(d["zisa_sec"], -14400) << "EDT, from the zone lookup at the July present";
+  expectBarsInLocalTime(d, july);
+}
+
+TEST_F(PlaceRoadTest, ANameWithNoMatchAndAccentsEitherWay) {
+  struct Case {
+    const char* typed;
+    std::string first;
+  };
+  const Case cases[] = {
+      {"Sao Paulo", "São Paulo /Brazil"},
+      {"SÃO PAULO", "São Paulo /Brazil"},
+      {"Xyzzyqwv", "No City Found"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    // The search button as well as return; the field is emptied by backspaces first.
+    std::string script = "tap SearchField\n";
+    for (int i = 0; i < 12; ++i) script += "key backspace\n";
+    script += std::string("type ") + c.typed + "\nframes 1\ntap SearchButton\nwait 0.5\ndump\n";
+    const json d = play(script);
+    const std::vector<std::string> found = listed(d);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.front(), c.first);
+    if (c.first == "No City Found") {
+      EXPECT_EQ(found.size(), 1u);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace nocturo
