@@ -85,10 +85,6 @@ void configureSky(AppScene& s, const SceneConfig& config) {
 void configurePlaces(AppScene& s) {
   s.cityList->fav_city = s.favCity;
   s.cityList->GPS_city = s.gpsCity;
-  _LocationUI_Main* list = s.cityList;
-  s.placeServices->cityList = {[list] { list->SetGPSCity(); },
-                               [list](float lat, float lon, const std::string& a) { list->addCityName(lat, lon, a); },
-                               [list] { list->resetCityList(); }};
   s.dateViewer->scripts_obj = s.scripts;
   s.dateViewer->pickerTemplate = kPickerTemplate;
   s.main->dateViewer = s.dateViewer;

@@ -2,17 +2,17 @@
 
 #include <optional>
 
+#include "app/SceneComposition.hpp"
 #include "app/SettingsKeys.hpp"
 #include "placeservices/PlaceText.hpp"
 #include "placeservices/_APIkey.hpp"
 #include "placeservices/_getUsrLocation.hpp"
 #include "platform/Engine.hpp"
+#include "ui/_CityName.hpp"
+#include "ui/_LocationUI_Main.hpp"
 
 namespace nocturo {
 namespace {
-
-// The city list shows this address as "No City Found".
-constexpr const char* kNoCityAddress = "-";
 
 // Runs the lookup's frames until it has ended; false when it is still waiting after wallSeconds.
 bool runToEnd(Engine& engine, _getUsrLocation& places, FrameTask lookup, double wallSeconds) {
@@ -21,22 +21,35 @@ bool runToEnd(Engine& engine, _getUsrLocation& places, FrameTask lookup, double 
   return engine.run({.until = [&] { return handle.done(); }, .maxWallSeconds = wallSeconds});
 }
 
+// The first entry the list holds now; nothing for an empty list or a "No City Found" one.
+std::optional<FoundPlace> firstEntry(const Scene& scene, const _LocationUI_Main* list) {
+  if (!list || !list->cityNameList) return std::nullopt;
+  for (const SceneObject* entry : list->cityNameList->children()) {
+    if (scene.isDoomed(*entry)) continue;
+    const auto* city = entry->getComponent<_CityName>();
+    if (!city) return std::nullopt;
+    return FoundPlace{city->city_lat, city->city_lon, city->city_address};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
+void composeReportCityList(Engine& engine, SceneObject& scripts) {
+  Scene& scene = engine.scene();
+  registerTemplates(scene, SceneConfig{});
+  scene.create("ReportCityList").setTag("CityNameList");
+  scripts.addComponent<_LocationUI_Main>();
+}
+
 Result<FoundPlace> findPlace(Engine& engine, _getUsrLocation& places, const std::string& typed, double wallSeconds) {
-  // The report needs only the first entry; the list itself is the location page's.
-  std::optional<FoundPlace> first;
-  const CityListLink cityList = places.cityList;
-  places.cityList.resetCityList = [&first] { first.reset(); };
-  places.cityList.addCityName = [&first](float lat, float lon, const std::string& address) {
-    if (!first) first = FoundPlace{lat, lon, address};
-  };
   const bool ended = runToEnd(engine, places, places.getCoord(typed), wallSeconds);
-  places.cityList = cityList;  // nothing calls into this frame once it has returned
+  // The search empties the list before it fills it, and the emptying is done by now.
+  std::optional<FoundPlace> first = firstEntry(engine.scene(), places.locationUI);
   const std::string quoted = "\"" + placeLabel(typed) + "\"";
   if (!ended) return Error{"the place service did not answer in time for " + quoted};
   if (!places.state.empty()) return Error{"no place for " + quoted + ": " + places.state};
-  if (!first || first->name == kNoCityAddress) return Error{"no place matches " + quoted};
+  if (!first) return Error{"no place matches " + quoted};
   // The name is printed; a service that echoes the key in it must not get it printed.
   if (places.apiKey) first->name = places.apiKey->redact(first->name);
   return *first;

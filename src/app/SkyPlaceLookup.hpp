@@ -6,6 +6,7 @@
 namespace nocturo {
 
 class Engine;
+class SceneObject;
 class _getUsrLocation;
 
 // The place of a sky report, looked up the way the app looks up a place: through the place
@@ -15,6 +16,10 @@ struct FoundPlace {
   float lat = 0, lon = 0;  // degrees, as the city-list entry carries them
   std::string name;        // the entry's label: the geocoder's short address
 };
+
+// A city list out of sight beside the place services on "Scripts", for findPlace to read; the
+// lookups fill the list they find there, as on the location page. Before the first frame.
+void composeReportCityList(Engine& engine, SceneObject& scripts);
 
 // The first city-list entry that forward geocoding gives for a typed name; otherwise the reason
 // (no match, or the request's error as the toast shows it). Frames run for at most wallSeconds.

@@ -102,7 +102,9 @@ _getUsrLocation& composePlaces(Engine& engine, SceneObject& scripts, const SkyRe
   InstallationSettings installation;
   installation.mapsHost = request.mapsHost;
   installation.apiKey = request.apiKey;
-  return composePlaceServices(engine, scripts, installation);
+  _getUsrLocation& places = composePlaceServices(engine, scripts, installation);
+  composeReportCityList(engine, scripts);
+  return places;
 }
 
 // The typed place's coordinates and name, then the zone's offset, into the report; false when

@@ -6,12 +6,13 @@
 #include "placeservices/_getUsrLocation.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
+#include "ui/_LocationUI_Main.hpp"
 
 namespace nocturo {
 
 FrameTask _getUsrLocation::getCoord(std::string _city_name) {
   toast("Getting CityName...");
-  if (cityList.resetCityList) cityList.resetCityList();
+  if (locationUI) locationUI->resetCityList();
   auto request = engine().web().get(google_geoAPI_path + "address='" + encodeQueryValue(_city_name) + "'");
   co_await requestWait(*request);
   if (!request->error().empty()) {
@@ -29,7 +30,7 @@ FrameTask _getUsrLocation::getCoord(std::string _city_name) {
   if (answer->status == "OK") {
     std::vector<std::string> seen;
     for (const GeoAPI_Results& result : answer->results) {
-      const std::string address = placeLabel(getShortAddress(result));
+      const std::string address = entryLabel(getShortAddress(result));
       if (std::find(seen.begin(), seen.end(), address) != seen.end()) continue;
       // A result without a usable position adds no entry with made-up coordinates.
       const auto lat = parseCoordinate(result.geometry.location.lat, 90);

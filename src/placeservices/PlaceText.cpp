@@ -50,14 +50,19 @@ std::optional<float> parseCoordinate(const std::string& text, float limit) {
   return value;
 }
 
+std::string withoutControls(const std::string& text) {
+  std::string clean;
+  clean.reserve(text.size());
+  for (size_t at = 0; at < text.size();) {
+    if (size_t control = controlLength(text, at)) at += control;
+    else clean += text[at++];
+  }
+  return clean;
+}
+
 std::string placeLabel(const std::string& name) {
   static const std::string kEllipsis = "\xE2\x80\xA6";
-  std::string clean;
-  clean.reserve(name.size());
-  for (size_t at = 0; at < name.size();) {
-    if (size_t control = controlLength(name, at)) at += control;
-    else clean += name[at++];
-  }
+  const std::string clean = withoutControls(name);
   if (clean.size() <= kMaxPlaceLabelBytes) return clean;
   size_t cut = kMaxPlaceLabelBytes - kEllipsis.size();
   while (cut > 0 && (static_cast<unsigned char>(clean[cut]) & 0xC0) == 0x80) --cut;  // not inside a character

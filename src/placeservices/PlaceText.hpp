@@ -14,6 +14,9 @@ std::string encodeQueryValue(const std::string& text);
 // 32-bit float, or nothing when it is not one or lies outside ±limit degrees.
 std::optional<float> parseCoordinate(const std::string& text, float limit);
 
+// The text without C0 and C1 control characters or DEL.
+std::string withoutControls(const std::string& text);
+
 // The longest place name the city list shows, in bytes of UTF-8.
 inline constexpr size_t kMaxPlaceLabelBytes = 120;
 

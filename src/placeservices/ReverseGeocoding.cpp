@@ -6,6 +6,7 @@
 #include "platform/Format.hpp"
 #include "platform/Log.hpp"
 #include "ui/UI_script.hpp"
+#include "ui/_LocationUI_Main.hpp"
 
 namespace nocturo {
 
@@ -27,10 +28,10 @@ FrameTask _getUsrLocation::GetAddressFromGPS(float _lat, float _lon) {
     co_return;
   }
   if (answer->status == "OK" && !answer->results.empty()) {
-    const std::string address = placeLabel(getShortAddress(answer->results.front()));
+    const std::string address = entryLabel(getShortAddress(answer->results.front()));
     settings.setInt(keys::address_state, 1);
     settings.setString(keys::gps_address, address);
-    if (cityList.SetGPSCity) cityList.SetGPSCity();
+    if (locationUI) locationUI->SetGPSCity();
   } else {
     addCity(0, 0, "-");
   }

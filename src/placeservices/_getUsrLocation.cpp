@@ -6,6 +6,7 @@
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 #include "ui/UI_script.hpp"
+#include "ui/_LocationUI_Main.hpp"
 
 namespace nocturo {
 
@@ -16,7 +17,7 @@ _getUsrLocation::_getUsrLocation(const std::string& mapsHost)
 void _getUsrLocation::start() {
   ui_script = gameObject().getComponent<UI_script>();
   apiKey = gameObject().getComponent<_APIkey>();
-  linkCityList();
+  locationUI = gameObject().getComponent<_LocationUI_Main>();
   // A well-formed key needs no encoding; encoding keeps a malformed one inside its parameter.
   const std::string keyParameter = "key=" + encodeQueryValue(apiKey ? apiKey->key : "") + "&";
   google_timezoonAPI_path += keyParameter;
@@ -24,10 +25,6 @@ void _getUsrLocation::start() {
   isNetConnection = engine().sensors().reachability() != NetworkReachability::NotReachable ||
                     engine().web().isLocal(google_timezoonAPI_path);
 }
-
-// The city list of the location page plugs in here; until then cityList is set by whoever
-// composes the scene, and an unset call is skipped.
-void _getUsrLocation::linkCityList() {}
 
 FrameTask _getUsrLocation::requestWait(const WebRequest& request) {
   while (!request.done()) {
@@ -38,6 +35,12 @@ FrameTask _getUsrLocation::requestWait(const WebRequest& request) {
 }
 
 std::string _getUsrLocation::redact(const std::string& text) const { return apiKey ? apiKey->redact(text) : text; }
+
+// The key is taken out before the name is cut, so that a cut cannot leave part of it behind,
+// and after the control characters, so that none hidden inside it keeps it whole.
+std::string _getUsrLocation::entryLabel(const std::string& name) const {
+  return placeLabel(redact(withoutControls(name)));
+}
 
 void _getUsrLocation::showNetworkError(const std::string& prefix, const WebRequest& request) {
   state = prefix + redact(request.error());
@@ -56,7 +59,7 @@ void _getUsrLocation::hideToast() {
 }
 
 void _getUsrLocation::addCity(float lat, float lon, const std::string& address) {
-  if (cityList.addCityName) cityList.addCityName(lat, lon, address);
+  if (locationUI) locationUI->addCityName(lat, lon, address);
 }
 
 std::string _getUsrLocation::getShortAddress(const GeoAPI_Results& result) const {

@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <string>
 
-#include "placeservices/CityListLink.hpp"
 #include "placeservices/GeoAPI_Res.hpp"
 #include "platform/Component.hpp"
 #include "platform/DateTime.hpp"
@@ -13,6 +12,7 @@ namespace nocturo {
 class UI_script;
 class WebRequest;
 class _APIkey;
+class _LocationUI_Main;
 
 // The place services of the Maps web APIs: reverse geocoding of a GPS fix into a short address,
 // forward geocoding of a typed name into city-list entries, and the time-zone offset of a place.
@@ -34,7 +34,8 @@ class _getUsrLocation : public Component {
   // Found at start on the same object.
   UI_script* ui_script = nullptr;
   _APIkey* apiKey = nullptr;
-  CityListLink cityList;
+  // The city list the lookups fill; a scene without one runs the lookups all the same.
+  _LocationUI_Main* locationUI = nullptr;
 
   void start() override;
 
@@ -50,12 +51,14 @@ class _getUsrLocation : public Component {
   int64_t toUnixTime(const DateTime& _time) const;
 
  private:
-  void linkCityList();
   // Polls the request once per frame, showing its progress, until it has finished.
   FrameTask requestWait(const WebRequest& request);
   void showNetworkError(const std::string& prefix, const WebRequest& request);
   void logAnswer(const std::string& body) const;
   std::string redact(const std::string& text) const;
+  // A service's place name as a city-list entry may show it: no key, no control characters,
+  // not longer than a label.
+  std::string entryLabel(const std::string& name) const;
   void toast(const std::string& text);
   void hideToast();
   void addCity(float lat, float lon, const std::string& address);

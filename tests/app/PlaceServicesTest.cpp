@@ -7,6 +7,7 @@
 #include "platform/InstallationSettings.hpp"
 #include "app/PlaceServices.hpp"
 #include "app/SettingsKeys.hpp"
+#include "placeservices/CityListProbe.hpp"
 #include "placeservices/_getUsrLocation.hpp"
 #include "platform/Files.hpp"
 #include "support/EngineFixture.hpp"
@@ -49,19 +50,15 @@ class EmbeddedPlaceRoadTest : public testing::EngineFixture {
     installation.mapsHost = InstallationSettings::kEmbeddedMapsHost;
     SceneObject& scripts = scene().create("Scripts");
     usr = &composePlaceServices(engine(), scripts, installation);
-    usr->cityList.addCityName = [this](float lat, float lon, const std::string& a) { entries.push_back({lat, lon, a}); };
-    usr->cityList.resetCityList = [this] { entries.clear(); };
+    cityList.compose(scene(), scripts);
     frames(1);
   }
   void run(FrameTask task) {
     TaskHandle handle = usr->startTask(std::move(task));
     ASSERT_TRUE(framesUntil([&] { return handle.done(); }, 10));
   }
-  struct Entry {
-    float lat, lon;
-    std::string address;
-  };
-  std::vector<Entry> entries;
+  std::vector<testing::CityListProbe::Entry> entries() const { return cityList.entries(); }
+  testing::CityListProbe cityList;
   _getUsrLocation* usr = nullptr;
   testing::LogCapture log;
 };
@@ -69,22 +66,24 @@ class EmbeddedPlaceRoadTest : public testing::EngineFixture {
 TEST_F(EmbeddedPlaceRoadTest, NoKeyNoNetworkStillLooksUp) {
   EXPECT_TRUE(usr->isNetConnection);  // the service needs no network
   run(usr->getCoord("Sao Paulo"));
-  ASSERT_EQ(entries.size(), 1u);
-  EXPECT_EQ(entries[0].address, "São Paulo /Brazil");
-  EXPECT_NEAR(entries[0].lat, -23.5475f, 1e-4f);
-  EXPECT_NEAR(entries[0].lon, -46.63611f, 1e-4f);
+  ASSERT_EQ(entries().size(), 1u);
+  EXPECT_EQ(entries()[0].address, "São Paulo /Brazil");
+  EXPECT_NEAR(entries()[0].lat, -23.5475f, 1e-4f);
+  EXPECT_NEAR(entries()[0].lon, -46.63611f, 1e-4f);
 
   run(usr->getCoord("Xyzzyqwv"));
-  ASSERT_EQ(entries.size(), 1u);
-  EXPECT_EQ(entries[0].address, "-");  // "No City Found"
+  ASSERT_EQ(entries().size(), 1u);
+  EXPECT_EQ(entries()[0].address, "-");  // "No City Found"
 
   run(usr->GetAddressFromGPS(47.3769f, 8.5417f));
   EXPECT_EQ(engine().settings().getString(keys::gps_address, ""), "Zurich /Canton of Zurich /CH");
   EXPECT_EQ(engine().settings().getInt(keys::address_state, 0), 1);
+  EXPECT_EQ(cityList.gpsEntry(), "Zurich /Canton of Zurich /CH");
 
   run(usr->GetAddressFromGPS(0, -160));  // open sea: the no-result path
   EXPECT_EQ(engine().settings().getInt(keys::address_state, 0), -1);
-  EXPECT_EQ(entries.back().address, "-");
+  ASSERT_FALSE(entries().empty());
+  EXPECT_EQ(entries().back().address, "-");
 }
 
 TEST_F(EmbeddedPlaceRoadTest, OffsetsOfTheMomentTheClockSays) {

@@ -33,7 +33,7 @@ TEST_F(HostileAnswerTest, WrongTypesAndHugeBodiesEndAtTheReadingStep) {
     EXPECT_EQ(settings().getInt(keys::address_state, 0), -1);
     EXPECT_EQ(settings().getString(keys::gps_address, ""), "previous");
     ASSERT_TRUE(run(usr->getCoord("x")));
-    EXPECT_TRUE(entries.empty());
+    EXPECT_TRUE(entries().empty());
     EXPECT_EQ(ui->toastText(), "Getting CityName...");  // left up, as for any unreadable body
   }
   for (const std::string& line : log.lines) EXPECT_LT(line.size(), 4000u);
@@ -73,8 +73,8 @@ TEST_F(HostileAnswerTest, ResultsWithoutAPositionAddNoEntry) {
                                 cityResult("Nowhere", "12.5", "-7.25")}));
   ASSERT_TRUE(run(usr->getCoord("Nowhere")));
   ASSERT_EQ(addresses(), std::vector<std::string>{"Nowhere /Japan"});
-  EXPECT_EQ(entries[0].lat, 12.5f);
-  EXPECT_EQ(entries[0].lon, -7.25f);
+  EXPECT_EQ(entries()[0].lat, 12.5f);
+  EXPECT_EQ(entries()[0].lon, -7.25f);
 
   server.body(kGeocode, answer({noGeometry, textPosition}));
   ASSERT_TRUE(run(usr->getCoord("Nowhere")));
@@ -86,11 +86,11 @@ TEST_F(HostileAnswerTest, LongAndControlCharacterNamesAreTrimmed) {
   server.body(kGeocode, answer({cityResult(longName, "1", "2"), cityResult("Bell\\u0007\\u001b[2JTown\\n", "3", "4"),
                                 cityResult("Zu\\u0000rich", "5", "6")}));
   ASSERT_TRUE(run(usr->getCoord("x")));
-  ASSERT_EQ(entries.size(), 3u);
-  EXPECT_EQ(entries[0].address.size(), kMaxPlaceLabelBytes);
-  EXPECT_TRUE(entries[0].address.starts_with("nnnn"));
-  EXPECT_EQ(entries[1].address, "Bell[2JTown /Japan");
-  EXPECT_EQ(entries[2].address, "Zurich /Japan");
+  ASSERT_EQ(entries().size(), 3u);
+  EXPECT_EQ(entries()[0].address.size(), kMaxPlaceLabelBytes);
+  EXPECT_TRUE(entries()[0].address.starts_with("nnnn"));
+  EXPECT_EQ(entries()[1].address, "Bell[2JTown /Japan");
+  EXPECT_EQ(entries()[2].address, "Zurich /Japan");
 
   server.body(kGeocode, answer({cityResult(longName)}));
   ASSERT_TRUE(run(usr->GetAddressFromGPS(1, 2)));

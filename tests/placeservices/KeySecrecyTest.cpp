@@ -28,7 +28,7 @@ class KeySecrecyTest : public KeyedServiceFixture {
     all.push_back(usr->state);
     for (const char* key : {keys::gps_address, keys::target_loc_time, keys::c_address, keys::fav_address})
       all.push_back(engine_->settings().getString(key, ""));
-    for (const Entry& e : entries) all.push_back(e.address);
+    for (const Entry& e : entries()) all.push_back(e.address);
     return all;
   }
   void expectNoKey() const {

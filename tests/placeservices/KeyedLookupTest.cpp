@@ -68,34 +68,34 @@ TEST_F(KeyedLookupTest, ReverseGeocodingStoresTheShortAddress) {
     SCOPED_TRACE(c.address);
     server.body(kGeocode, c.body);
     settings().setString(keys::gps_address, "previous");
-    const int refreshes = gpsRefreshes;
+    cityList.setGpsEntry("unrefreshed");
     ASSERT_TRUE(run(usr->GetAddressFromGPS(35.68f, 139.77f)));
     EXPECT_EQ(settings().getInt(keys::address_state, 0), 1);
     EXPECT_EQ(settings().getString(keys::gps_address, "?"), c.address);
-    EXPECT_EQ(gpsRefreshes, refreshes + 1);
+    EXPECT_EQ(cityList.gpsEntry(), c.address) << "the GPS entry offers the address";
     EXPECT_FALSE(toastShown());
   }
-  EXPECT_TRUE(entries.empty());
+  EXPECT_TRUE(entries().empty());
 }
 
 TEST_F(KeyedLookupTest, ForwardGeocodingGivesThreeDistinctEntries) {
   server.body(kGeocode, answer({cityResult("A", "10.5", "20.25"), cityResult("A", "11", "21"),
                                 cityResult("B", "-33.8688197", "151.2092955"), cityResult("C", "1", "2"),
                                 cityResult("D", "3", "4")}));
+  keep(1, 2, "from before");
   ASSERT_TRUE(run(usr->getCoord("anything")));
   ASSERT_EQ(addresses(), (std::vector<std::string>{"A /Japan", "B /Japan", "C /Japan"}));
-  EXPECT_EQ(entries[0].lat, 10.5f);
-  EXPECT_EQ(entries[0].lon, 20.25f);
-  EXPECT_EQ(entries[1].lat, -33.8688197f);
-  EXPECT_EQ(entries[1].lon, 151.2092955f);
-  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(entries()[0].lat, 10.5f);
+  EXPECT_EQ(entries()[0].lon, 20.25f);
+  EXPECT_EQ(entries()[1].lat, -33.8688197f);
+  EXPECT_EQ(entries()[1].lon, 151.2092955f);
   EXPECT_FALSE(toastShown());
 
   server.body(kGeocode, answer({cityResult("Only", "40.7127753", "-74.0059728")}));
   ASSERT_TRUE(run(usr->getCoord("one")));
   ASSERT_EQ(addresses(), (std::vector<std::string>{"Only /Japan"}));
-  EXPECT_EQ(entries[0].lat, 40.7127753f);
-  EXPECT_EQ(entries[0].lon, -74.0059728f);
+  EXPECT_EQ(entries()[0].lat, 40.7127753f);
+  EXPECT_EQ(entries()[0].lon, -74.0059728f);
 }
 
 TEST_F(KeyedLookupTest, TimeZoneStoresTheSumOfBothOffsets) {
@@ -124,11 +124,12 @@ TEST_F(KeyedLookupTest, StatusOtherThanOkIsNoResult) {
   server.body(kGeocode, answer({cityResult("Ignored")}, "ZERO_RESULTS"));
   server.body(kTimeZone, zoneAnswer(0, 3600, "INVALID_REQUEST"));
   settings().setFloat(keys::zisa_sec, 1234);
+  cityList.setGpsEntry("unrefreshed");
 
   ASSERT_TRUE(run(usr->GetAddressFromGPS(0, -160)));
   EXPECT_EQ(settings().getInt(keys::address_state, 0), -1);
   EXPECT_EQ(addresses(), std::vector<std::string>{"-"});
-  EXPECT_EQ(gpsRefreshes, 0);
+  EXPECT_EQ(cityList.gpsEntry(), "unrefreshed");
   EXPECT_FALSE(toastShown());
 
   ASSERT_TRUE(run(usr->getCoord("Atlantis")));
@@ -161,7 +162,7 @@ TEST_F(KeyedLookupTest, NetworkErrorsShowTheirTextAndStoreNothing) {
     server.route(kTimeZone, c.route);
     settings().setString(keys::gps_address, "previous");
     settings().setFloat(keys::zisa_sec, 1234);
-    entries = {{1, 2, "kept"}};
+    keep(1, 2, "kept");
 
     ASSERT_TRUE(run(usr->GetAddressFromGPS(35, 139)));
     EXPECT_EQ(usr->state.rfind("NetWorkError@Geo:" + c.errorStart, 0), 0u) << usr->state;
@@ -174,7 +175,7 @@ TEST_F(KeyedLookupTest, NetworkErrorsShowTheirTextAndStoreNothing) {
     ASSERT_TRUE(run(usr->getCoord("Paris")));
     EXPECT_EQ(usr->state.rfind("NetWorkError@Coord:" + c.errorStart, 0), 0u) << usr->state;
     EXPECT_EQ(ui->toastText(), usr->state);
-    EXPECT_TRUE(entries.empty());
+    EXPECT_TRUE(entries().empty());
 
     ASSERT_TRUE(run(usr->getTimeZoon(35, 139)));
     EXPECT_EQ(usr->state.rfind("NetWorkError@TimeZoon:" + c.errorStart, 0), 0u) << usr->state;
@@ -194,13 +195,13 @@ TEST_F(KeyedLookupTest, ABodyThatIsNotJsonEndsTheLookupWithTheToastUp) {
   EXPECT_TRUE(toastShown());
   EXPECT_EQ(settings().getInt(keys::address_state, 0), -1);
   EXPECT_EQ(settings().getString(keys::gps_address, ""), "previous");
-  EXPECT_TRUE(entries.empty());
+  EXPECT_TRUE(entries().empty());
 
+  keep(1, 2, "kept");
   ASSERT_TRUE(run(usr->getCoord("Paris")));
   EXPECT_EQ(ui->toastText(), "Getting CityName...");
   EXPECT_TRUE(toastShown());
-  EXPECT_TRUE(entries.empty());
-  EXPECT_EQ(resets, 1);
+  EXPECT_TRUE(entries().empty()) << "emptied before the request";
 
   ASSERT_TRUE(run(usr->getTimeZoon(35, 139)));
   EXPECT_EQ(settings().getFloat(keys::zisa_sec, 0), 1234);

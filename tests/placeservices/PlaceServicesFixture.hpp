@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "placeservices/CityListProbe.hpp"
 #include "placeservices/_APIkey.hpp"
 #include "placeservices/_getUsrLocation.hpp"
 #include "platform/UiControls.hpp"
@@ -11,13 +12,10 @@
 namespace nocturo::testing {
 
 // The "Scripts" object with UI_script and its toast, the key holder and _getUsrLocation for a
-// maps host; the city list is a recorder.
+// maps host; the city list beside them, read back entry by entry.
 class PlaceServicesFixture : public EngineFixture {
  protected:
-  struct Entry {
-    float lat, lon;
-    std::string address;
-  };
+  using Entry = CityListProbe::Entry;
 
   void compose(const std::string& mapsHost, const std::string& key, WebOptions options = {}) {
     recreateEngine(std::move(options));
@@ -33,9 +31,7 @@ class PlaceServicesFixture : public EngineFixture {
     ui = &scripts.addComponent<UI_script>();
     scripts.addComponent<_APIkey>().key = key;
     usr = &scripts.addComponent<_getUsrLocation>(mapsHost);
-    usr->cityList.SetGPSCity = [this] { ++gpsRefreshes; };
-    usr->cityList.addCityName = [this](float lat, float lon, const std::string& a) { entries.push_back({lat, lon, a}); };
-    usr->cityList.resetCityList = [this] { entries.clear(); ++resets; };
+    cityList.compose(scene(), scripts);
     frames(1);
   }
 
@@ -45,18 +41,15 @@ class PlaceServicesFixture : public EngineFixture {
     return framesUntilWall([&] { return handle.done(); }, wallSeconds);
   }
   bool toastShown() const { return toastObject->activeSelf(); }
-  std::vector<std::string> addresses() const {
-    std::vector<std::string> out;
-    for (const Entry& e : entries) out.push_back(e.address);
-    return out;
-  }
+  std::vector<Entry> entries() const { return cityList.entries(); }
+  std::vector<std::string> addresses() const { return cityList.addresses(); }
+  // An entry that a lookup's emptying of the list takes away, at the end of this frame.
+  void keep(float lat, float lon, const std::string& address) { cityList.list->addCityName(lat, lon, address); }
 
   SceneObject* toastObject = nullptr;
   UI_script* ui = nullptr;
   _getUsrLocation* usr = nullptr;
-  std::vector<Entry> entries;
-  int gpsRefreshes = 0;
-  int resets = 0;
+  CityListProbe cityList;
 };
 
 }  // namespace nocturo::testing
