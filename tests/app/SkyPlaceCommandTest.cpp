@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -175,7 +178,9 @@ TEST(SkyPlaceCommand, TheKeyedServicesAnswerAndTheKeyStaysSecret) {
     EXPECT_EQ(r.status, c.status) << r.err;
     ASSERT_FALSE(server.targets(kGeocode).empty());
     EXPECT_EQ(server.targets(kGeocode).back(), kGeocode + "?language=en&sensor=false&key=" + kKey + "&address='Springfield'");
-    if (c.stderrHas) EXPECT_NE(r.err.find(c.stderrHas), std::string::npos) << r.err;
+    if (c.stderrHas) {
+      EXPECT_NE(r.err.find(c.stderrHas), std::string::npos) << r.err;
+    }
     if (c.place) {
       ASSERT_EQ(server.targets(kTimeZone).size(), zoneHits + 1);
       EXPECT_EQ(server.targets(kTimeZone).back(),
@@ -190,6 +195,79 @@ TEST(SkyPlaceCommand, TheKeyedServicesAnswerAndTheKeyStaysSecret) {
     // --verbose puts the debug log, with the geocoding answer, on stderr too.
     EXPECT_NE(r.err.find("\"status\":"), std::string::npos) << r.err;
     for (const std::string* written : {&r.out, &r.err, &r.log}) EXPECT_EQ(written->find(kKey), std::string::npos);
+  }
+}
+
+// Every file under a folder, byte for byte (the settings store with its journal, the log).
+std::vector<std::pair<std::string, std::string>> filesUnder(const std::string& folder) {
+  std::vector<std::pair<std::string, std::string>> out;
+  std::error_code ec;
+  for (const auto& f : std::filesystem::recursive_directory_iterator(folder, ec)) {
+    if (!f.is_regular_file()) continue;
+    std::ifstream in(f.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    out.emplace_back(f.path().string(), bytes.str());
+  }
+  return out;
+}
+
+// A whole keyed session of the app, once with lookups that succeed and once with lookups that
+// fail, both with answers that echo the key: the search, the pick with its zone lookup, the
+// favourite. Nothing the app wrote holds the key: not the dumps with every label shown, stderr,
+// the debug log with every toast, the stored settings on disk, nor any other file it made.
+TEST(SkyPlaceCommand, AKeyedSessionWritesTheKeyNowhere) {
+  testing::TestHttpsServer server;
+  std::string host = server.baseUrl().substr(8);
+  host.pop_back();
+  const std::string environment = "NOCTURO_API_KEY=" + kKey + " NOCTURO_MAPS_HOST=" + host;
+  const std::string denied = R"({"error_message":"The provided API key )" + kKey +
+                             R"( is invalid.","results":[],"status":"REQUEST_DENIED"})";
+  const std::string search = "now 2026-01-15T12:00:00Z\ntap SearchField\ntype Springfield\nkey return\nwait 0.5\ndump\n";
+  struct Case {
+    const char* name;
+    std::string geocode;
+    int geocodeStatus;
+    std::string zone;
+    std::string pick;  // the entry the session taps
+    const char* place;
+    float zisa;
+  };
+  const Case cases[] = {
+      {"succeeding", geocodeAnswer("Springfield " + kKey, "Illinois"), 200, zoneAnswer(0, -21600),
+       "Content/cityname", "Springfield <key> /Illinois /US", -21600},
+      {"failing", denied, 403, denied, "FavCity", "e.g. Tokyo, Japan", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempDir home;
+    server.body(kGeocode, c.geocode, c.geocodeStatus);
+    server.body(kTimeZone, c.zone);
+    ASSERT_TRUE(Files::writeText(home.file("session"), search + "tap " + c.pick + "\nwait 0.5\ndump\n" +
+                                                        "tap CommonBar/FavButton\ndump\n"));
+    CommandRun r = nocturo(home, "--headless --verbose --script " + home.file("session") + " --ca-file " +
+                                     testing::TestHttpsServer::caFile(), environment);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_FALSE(server.targets(kTimeZone).empty());
+    EXPECT_NE(server.targets(kTimeZone).back().find("key=" + kKey + "&"), std::string::npos) << "it did go out";
+    std::vector<nlohmann::json> dumps;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) dumps.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_EQ(dumps[1]["place"]["address"], c.place);
+    EXPECT_EQ(dumps[1]["zisa_sec"], c.zisa);
+    EXPECT_NE(r.log.find("toast: "), std::string::npos) << "the toasts are in the log";
+
+    std::vector<std::pair<std::string, std::string>> written = {{"stdout", r.out}, {"stderr", r.err}};
+    for (auto& file : filesUnder(home.path())) written.push_back(std::move(file));
+    bool settingsSeen = false;
+    for (const auto& [what, bytes] : written) {
+      SCOPED_TRACE(what);
+      settingsSeen |= what.ends_with("settings.db");
+      EXPECT_EQ(bytes.find(kKey), std::string::npos);
+      EXPECT_EQ(bytes.find(kKey.substr(0, 20)), std::string::npos);
+    }
+    EXPECT_TRUE(settingsSeen);
   }
 }
 
