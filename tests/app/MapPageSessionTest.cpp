@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/AppScene.hpp"
 #include "app/ScriptedSession.hpp"
 #include "app/SettingsKeys.hpp"
+#include "listview/RecyclableItemsScrollContent.hpp"
+#include "map/EmbeddedStaticMapService.hpp"
 #include "map/_Map.hpp"
 #include "map/_googleMap.hpp"
 #include "platform/Engine.hpp"
@@ -15,7 +19,6 @@
 #include "platform/Image.hpp"
 #include "platform/UiControls.hpp"
 #include "platform/UiSystem.hpp"
-#include "listview/RecyclableItemsScrollContent.hpp"
 #include "platform/headless/HeadlessBackend.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
@@ -76,7 +79,7 @@ class MapPageSessionTest : public ::testing::Test {
     Engine& e = session.engine();
     const UiElement* view = e.ui().find(app().sampleList.view);
     ASSERT_TRUE(view);
-    const float pixelsPerUnit = view->bounds.height / 500;
+    const float pixelsPerUnit = view->bounds.height / app().sampleList.view->getComponent<RectTransform>()->sizeDelta.y;
     std::vector<std::pair<float, float>> spans;
     for (RectTransform* item : app().sampleList.content->items)
       if (item->gameObject().activeSelf())
@@ -113,7 +116,9 @@ TEST_F(MapPageSessionTest, PickMapModesShareAndTheSampleList) {
   play("tap RefreshMapButton\nwait 0.5\n");
   for (int i = 0; i < 20 && !staticMap.isMap; ++i) play("wait 0.5\n");
   ASSERT_TRUE(staticMap.isMap);
-  EXPECT_EQ(staticMap.google_mapAPI_path.find("key="), std::string::npos);
+  EXPECT_EQ(staticMap.qs, "key=&") << "no key";
+  EXPECT_TRUE(staticMap.requestUrl().starts_with(staticMapsEndpoint(InstallationSettings::kEmbeddedMapsHost) + "?"))
+      << staticMap.requestUrl();
   auto texture = mapPage().staticMapImage->getComponent<RawImage>()->texture;
   ASSERT_TRUE(texture);
   EXPECT_EQ(texture->width, 512);
