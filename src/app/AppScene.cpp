@@ -13,7 +13,8 @@
 //                      LocationPage (search, GPS, favourite and GPS entries, CityList),
 //                      MapPage (mode buttons, static map: composeMapPage),
 //                      CommonBar (places, favourite, city name, date viewer, "now"),
-//                      PageMarkers, InfoPanel
+//                      PageMarkers, InfoPanel (its "List sample" opens SampleListPanel),
+//                      SampleListPanel (the recyclable list's sample, hidden at start)
 //   Indicators         a canvas over it: Toast (ToastText, Progress), Loading
 //
 // The sky report builds the first part only (composeSkyPart): Scripts with UI_script,
@@ -120,12 +121,14 @@ AppScene composeScene(Engine& engine, const SceneConfig& config) {
   s.map = &s.scripts->addComponent<_Map>();
   composeOverlay(parts, s);
   composeLocationPage(parts, s);
-  const MapPage map = composeMapPage(engine, {s.scripts, s.mapObjects, s.mapPage, s.earth, s.moon, s.sun},
-                                     {staticMapsEndpoint(installation.mapsHost), installation.apiKey,
-                                      config.compassAvailable});
+  // A device without a compass (the desktop) reads heading 0 for ever; the page says so.
+  const bool compass = config.compassAvailable && engine.sensors().hasCompass();
+  s.mapPageParts = composeMapPage(engine, {s.scripts, s.mapObjects, s.mapPage, s.earth, s.moon, s.sun},
+                                  {staticMapsEndpoint(installation.mapsHost), installation.apiKey, compass});
   // The carrier rests where the globe's top is the observer, until a place turns it.
-  map.earthBase->localPosition = {0, -63, 0};
-  composeShare(engine, s.phasePage, installation.storeUrl);
+  s.mapPageParts.earthBase->localPosition = {0, -63, 0};
+  s.share = composeShare(engine, s.phasePage, installation.storeUrl);
+  composeSampleListPanel(parts, engine, s);
   registerTemplates(engine.scene(), config);
   configurePages(*s.ui, config, s);
   configurePlaces(s);

@@ -1,5 +1,8 @@
 #pragma once
 #include "app/SceneConfig.hpp"
+#include "listview/SampleListScene.hpp"
+#include "map/MapPageScene.hpp"
+#include "share/ShareScene.hpp"
 
 namespace nocturo {
 
@@ -54,6 +57,12 @@ struct AppScene {
   SetRiseTime* moonBar = nullptr;
   TextLabel* nextFullLabel = nullptr;
   TextLabel* nextNewLabel = nullptr;
+  // The map page's globe, camera, markers and static map; the share control.
+  MapPage mapPageParts;
+  ShareScene share;
+  // The sample of the recyclable list, on a panel opened from the info panel.
+  SceneObject* sampleListPanel = nullptr;
+  SampleListScene sampleList;
 };
 
 // Builds the whole scene of the app: the "Scripts" object, the world, the canvas with the

@@ -19,6 +19,9 @@ void composeCanvases(SceneParts& parts, const SceneConfig& config, AppScene& s);
 void composeOverlay(SceneParts& parts, AppScene& s);
 void composeLocationPage(SceneParts& parts, AppScene& s);
 void composePhasePage(SceneParts& parts, AppScene& s);
+// A panel over the pages with the sample of the recyclable list, opened from the info panel
+// and closed by its own button.
+void composeSampleListPanel(SceneParts& parts, Engine& engine, AppScene& s);
 // "Prefabs/cityname", "Prefabs/no_city", "Prefabs/picker" and the wheel's item.
 void registerTemplates(Scene& scene, const SceneConfig& config);
 

@@ -61,7 +61,8 @@ struct SceneConfig {
 
   // --- Map page ---
   // A phone has a compass; a desktop has none, and the map page then says the heading stays
-  // at north instead of offering a needle that never moves.
+  // at north. The device's sensors have the last word: false here, or a device without a
+  // compass, shows the note.
   bool compassAvailable = true;
 
   // --- Pickers and wheels ---

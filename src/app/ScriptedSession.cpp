@@ -51,7 +51,9 @@ const char* pageName(int uiPos) {
 
 struct ScriptedSession::State {
   explicit State(const SessionOptions& o)
-      : backend(SystemClock().utcNow()), engine(openEngine(backend, o.dataDir, o.web)), options(o) {}
+      : backend(SystemClock().utcNow()), engine(openEngine(backend, o.dataDir, o.web)), options(o) {
+    backend.sensors().setHasCompass(o.hasCompass);
+  }
   HeadlessBackend backend;
   std::unique_ptr<Engine> engine;
   SessionOptions options;

@@ -40,6 +40,7 @@ struct SessionOptions {
   InstallationSettings installation;  // the place services' host and key
   WebOptions web;
   double startUpWallSeconds = 60;  // at most this long for the start of the run to settle
+  bool hasCompass = true;  // false plays a device without one, as a desktop is
 };
 
 // The app's real scene on the headless back end, played step by step. The clock stands still

@@ -59,8 +59,11 @@ SampleListScene composeSampleList(Engine& engine, SceneObject* parent, SampleLis
   SampleListScene s;
   s.view = &scene.create("SampleList", parent);
   auto& viewRect = s.view->addComponent<RectTransform>();
-  viewRect.sizeDelta = {600, 900};
-  s.view->addComponent<ScrollRect>();
+  // Seven live items fill a view of up to five items: the first may lie two items above its
+  // top before it is recycled (items 104 units with their gap).
+  viewRect.sizeDelta = {600, 500};
+  // A list has ends: a flick stops at the first and the last item.
+  s.view->addComponent<ScrollRect>().movementType = ScrollRect::Movement::Clamped;
 
   SceneObject& content = scene.create("Content", s.view);
   topRow(content, 0);

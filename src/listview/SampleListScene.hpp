@@ -9,7 +9,7 @@ class SceneObject;
 enum class SampleList { Simple, MultipleTypes };
 
 struct SampleListScene {
-  SceneObject* view = nullptr;                      // carries the ScrollRect, 600 × 900 units
+  SceneObject* view = nullptr;                      // carries the ScrollRect, 600 × 500 units
   RecyclableItemsScrollContent* content = nullptr;  // the scroller, on the view's child "Content"
   SceneObject* provider = nullptr;                  // carries the sample provider
 };

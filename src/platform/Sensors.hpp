@@ -25,6 +25,8 @@ class Sensors {
   virtual LocationServiceStatus locationStatus() const = 0;
   virtual LocationFix lastLocation() const = 0;
 
+  // False where the device has no compass (a desktop): the headings then stay at 0.
+  virtual bool hasCompass() const = 0;
   virtual void setCompassEnabled(bool enabled) = 0;
   virtual float compassTrueHeading() const = 0;
   virtual float compassMagneticHeading() const = 0;

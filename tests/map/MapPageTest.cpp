@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "app/AppScene.hpp"
 #include "app/Main.hpp"
 #include "app/SettingsKeys.hpp"
 #include "app/SkyScene.hpp"
@@ -16,6 +18,8 @@
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
 #include "support/ShippedData.hpp"
+#include "ui/UI_script.hpp"
+#include "ui/_CityName.hpp"
 
 namespace nocturo {
 namespace {
@@ -69,55 +73,89 @@ TEST_F(MapPageTest, StartsInTheStaticModeWithTheSensorsOn) {
 }
 
 // The globe turns so that the place is at its top, the carrier ends 63 below the origin, and
-// the markers below the bodies point along the stored azimuths.
+// the markers below the bodies point along the stored azimuths. The rows marked "app" run in
+// the app's own scene, the place picked from an entry of the city list, which opens the map
+// page and recomputes the sky through the time-zone lookup.
+struct PlaceCase {
+  std::string name;
+  float lat, lon;
+  bool inApp = false;
+};
+
+void expectTurnedTo(Engine& engine, const MapPage& page, const PlaceCase& p) {
+  EXPECT_NEAR(angleApart(page.earth->localEulerAngles().y, p.lon), 0, 1e-3);
+  EXPECT_NEAR(page.earthBase->localEulerAngles().z, 90 - p.lat, 1e-3);
+  const Vector3 base = page.earthBase->position();
+  EXPECT_NEAR(base.y, -63, 1e-4);
+  EXPECT_NEAR(base.x, 0, 1e-4);
+  // The globe point that now stands on top, read in the globe's own frame (polar axis y,
+  // prime meridian +x, east +z), is the place.
+  const Vector3 top = page.earth->rotation().inverse() * Vector3{0, 1, 0};
+  EXPECT_NEAR(degrees(std::asin(top.y)), p.lat, 2e-3);
+  if (std::fabs(p.lat) < 89) {
+    EXPECT_NEAR(angleApart(degrees(std::atan2(top.z, top.x)), p.lon), 0, 2e-3);
+  }
+  EXPECT_NEAR(page.earth->position().y, -63, 1e-4);  // the centre 63 below the place
+
+  const float moonA = engine.settings().getFloat(keys::moon_A, -1);
+  const float sunA = engine.settings().getFloat(keys::sun_A, -1);
+  for (auto [marker, azimuth] : {std::pair{page.moonSun->moon_map, moonA}, std::pair{page.moonSun->sun_map, sunA}}) {
+    const Vector3 m = marker->position();
+    EXPECT_FLOAT_EQ(m.y, 0);
+    // North is -x and east +z in the horizon frame.
+    EXPECT_NEAR(angleApart(degrees(std::atan2(m.z, -m.x)), azimuth), 0, 0.05f);
+  }
+}
+
 TEST_F(MapPageTest, PickedPlacesAreTurnedToTheTopWithTheirBearings) {
   TaskHandle load = sky.moonLocation->startTask(sky.moonLocation->getFile(backend_.clock().utcNow()));
   ASSERT_TRUE(framesUntilWall([&] { return load.done(); }));
   ASSERT_TRUE(sky.moonLocation->isFileReady);
-  struct Place {
-    std::string name;
-    float lat, lon;
-  };
-  const Place places[] = {{"Tokyo", 35.681297f, 139.76625f},
-                          {"Quito", -0.1807f, -78.4678f},
-                          {"Tromsø", 69.6496f, 18.956f},
-                          {"Sydney", -33.8688f, 151.2093f}};
-  for (const Place& p : places) {
+  const PlaceCase places[] = {{"Tokyo", 35.681297f, 139.76625f},
+                              {"Quito", -0.1807f, -78.4678f},
+                              {"Tromsø", 69.6496f, 18.956f},
+                              {"Sydney", -33.8688f, 151.2093f},
+                              {"app: Tromsø", 69.6496f, 18.956f, true},
+                              {"app: Ushuaia", -54.8019f, -68.303f, true}};
+  std::optional<AppScene> app;
+  for (const PlaceCase& p : places) {
     SCOPED_TRACE(p.name);
-    pick(p.lat, p.lon);
-    map().set_Earth_and_Cameras_pos();
-    map().initPage();
-    sky.main->c_lat = p.lat;
-    sky.main->c_lon = p.lon;
-    sky.main->pointTimePosition(backend_.clock().utcNow());
-    frames(200);  // the 2-second moves have ended
-
-    EXPECT_NEAR(angleApart(page.earth->localEulerAngles().y, p.lon), 0, 1e-3);
-    EXPECT_NEAR(page.earthBase->localEulerAngles().z, 90 - p.lat, 1e-3);
-    const Vector3 base = page.earthBase->position();
-    EXPECT_NEAR(base.y, -63, 1e-4);
-    EXPECT_NEAR(base.x, 0, 1e-4);
-    // The globe point that now stands on top, read in the globe's own frame (polar axis y,
-    // prime meridian +x, east +z), is the place.
-    const Vector3 top = page.earth->rotation().inverse() * Vector3{0, 1, 0};
-    EXPECT_NEAR(degrees(std::asin(top.y)), p.lat, 2e-3);
-    if (std::fabs(p.lat) < 89) {
-      EXPECT_NEAR(angleApart(degrees(std::atan2(top.z, top.x)), p.lon), 0, 2e-3);
+    if (p.inApp) {
+      if (!app) {
+        recreateEngine({});
+        SceneConfig config;
+        config.dataServerBaseUrl = "file://" + testing::shippedDataDir() + "/";
+        app = composeScene(engine(), config);
+        frames(1);
+        ASSERT_TRUE(framesUntilWall([&] { return engine().tasks().running() == 0; }, 30));
+        ASSERT_TRUE(app->moonLocation->isFileReady);
+      }
+      auto& entry = *app->favCity->getComponent<_CityName>();
+      entry.city_address = p.name;
+      entry.city_lat = p.lat;
+      entry.city_lon = p.lon;
+      engine().settings().setFloat(keys::moon_A, -1);
+      entry.Click();
+      ASSERT_TRUE(framesUntilWall([&] { return engine().settings().getFloat(keys::moon_A, -1) >= 0; }, 10));
+      EXPECT_EQ(app->ui->UIpos, 1) << "the map page";
+      EXPECT_TRUE(app->mapPageParts.mapCamera->activeSelf());
+    } else {
+      pick(p.lat, p.lon);
+      map().set_Earth_and_Cameras_pos();
+      map().initPage();
+      sky.main->c_lat = p.lat;
+      sky.main->c_lon = p.lon;
+      sky.main->pointTimePosition(backend_.clock().utcNow());
     }
-    EXPECT_NEAR(page.earth->position().y, -63, 1e-4);  // the centre 63 below the place
-
+    frames(200);  // the 2-second moves have ended
+    const MapPage& shown = p.inApp ? app->mapPageParts : page;
+    expectTurnedTo(engine(), shown, p);
+    shown.staticMap->Refresh_map_moon();
+    frames(130);
     const float moonA = engine().settings().getFloat(keys::moon_A, -1);
     const float sunA = engine().settings().getFloat(keys::sun_A, -1);
-    for (auto [marker, azimuth] : {std::pair{page.moonSun->moon_map, moonA}, std::pair{page.moonSun->sun_map, sunA}}) {
-      const Vector3 m = marker->position();
-      EXPECT_FLOAT_EQ(m.y, 0);
-      // North is -x and east +z in the horizon frame.
-      EXPECT_NEAR(angleApart(degrees(std::atan2(m.z, -m.x)), azimuth), 0, 0.05f);
-    }
-    page.staticMap->Refresh_map_moon();
-    frames(130);
-    EXPECT_NEAR(angleApart(page.staticMap->map_moon->localEulerAngles().z, -moonA), 0, 1e-3);
-    EXPECT_NEAR(angleApart(page.staticMap->map_sun->localEulerAngles().z, -sunA), 0, 1e-3);
+    EXPECT_NEAR(angleApart(shown.staticMap->map_moon->localEulerAngles().z, -moonA), 0, 1e-3);
+    EXPECT_NEAR(angleApart(shown.staticMap->map_sun->localEulerAngles().z, -sunA), 0, 1e-3);
   }
 }
 

@@ -16,6 +16,7 @@ class HeadlessSensors final : public Sensors {
     trueHeading_ = trueHeading;
     magneticHeading_ = magneticHeading;
   }
+  void setHasCompass(bool has) { hasCompass_ = has; }
   void setReachability(NetworkReachability r) { reachability_ = r; }
   bool compassEnabled() const { return compassEnabled_; }
   bool gyroscopeEnabled() const { return gyroEnabled_; }
@@ -27,6 +28,7 @@ class HeadlessSensors final : public Sensors {
   void stopLocation() override;
   LocationServiceStatus locationStatus() const override { return status_; }
   LocationFix lastLocation() const override { return fix_; }
+  bool hasCompass() const override { return hasCompass_; }
   void setCompassEnabled(bool enabled) override { compassEnabled_ = enabled; }
   float compassTrueHeading() const override { return trueHeading_; }
   float compassMagneticHeading() const override { return magneticHeading_; }
@@ -41,7 +43,7 @@ class HeadlessSensors final : public Sensors {
   LocationServiceStatus status_ = LocationServiceStatus::Stopped;
   LocationFix fix_;
   float trueHeading_ = 0, magneticHeading_ = 0;
-  bool compassEnabled_ = false, gyroEnabled_ = false;
+  bool hasCompass_ = true, compassEnabled_ = false, gyroEnabled_ = false;
   NetworkReachability reachability_ = NetworkReachability::ViaLocalAreaNetwork;
 };
 

@@ -36,6 +36,7 @@ class LinuxSensors final : public Sensors {
   void stopLocation() override;
   LocationServiceStatus locationStatus() const override;
   LocationFix lastLocation() const override;
+  bool hasCompass() const override { return false; }
   void setCompassEnabled(bool) override {}
   float compassTrueHeading() const override { return 0; }
   float compassMagneticHeading() const override { return 0; }

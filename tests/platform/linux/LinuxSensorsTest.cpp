@@ -112,6 +112,7 @@ TEST(LinuxSensors, DesktopHasNoCompass) {
   LinuxSensors sensors({parseFixedPosition("0,0")});
   sensors.setCompassEnabled(true);
   sensors.setGyroscopeEnabled(true);
+  EXPECT_FALSE(sensors.hasCompass());
   EXPECT_EQ(sensors.compassTrueHeading(), 0);
   EXPECT_EQ(sensors.compassMagneticHeading(), 0);
 }
