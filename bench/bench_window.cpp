@@ -1,5 +1,5 @@
-// The window back end under SDL's offscreen driver (Mesa's llvmpipe here): frame time of a
-// representative draw list (Earth with atmosphere, moon, sun, the star sky, 60 UI quads and
+// The window back end under SDL's offscreen driver (Mesa's llvmpipe here): frame time of the
+// app's composed scene and of a representative draw list (Earth with atmosphere, moon, sun, the star sky, 60 UI quads and
 // 40 text runs) at a landscape desktop size and a portrait phone size, the time to the first
 // drawn frame, and resident memory after 1,000 and 5,000 frames.
 //
@@ -18,7 +18,11 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/AppScene.hpp"
+#include "app/Main.hpp"
+#include "app/ScriptedSession.hpp"
 #include "app/SkyScene.hpp"
+#include "ui/DateViewer.hpp"
 #include "ephemeris/_getMoonLocation.hpp"
 #include "platform/DrawList.hpp"
 #include "platform/Engine.hpp"
@@ -219,6 +223,104 @@ void BM_ResidentMemory(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ResidentMemory)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
+
+// --- The composed app scene ------------------------------------------------------------
+// The app's own scene (composeScene) in the window, on the map page of Tokyo at 21:00 on
+// 7 October 2025: the globe with its atmosphere, the moon, the star sky, the common bar with
+// the date viewer, the map page's controls. The variant "/1" moves the moment by one hour a
+// frame as a scrolled date wheel does on each step (the viewer's labels and the whole sky
+// recomputed), "/0" only draws.
+
+std::unique_ptr<ScriptedSession> openApp(WindowBackend& backend, const std::filesystem::path& dir) {
+  std::filesystem::remove_all(dir);
+  SessionOptions options;
+  options.dataDir = dir.string();
+  options.baseUrl = std::string("file://") + NOCTURO_BENCH_DATA + "/";
+  options.compassAvailable = false;
+  auto app = std::make_unique<ScriptedSession>(options, &backend);
+  auto steps = parseScript("now 2025-10-07T12:00:00Z\ntap FavCity\nwait 2\n");
+  if (steps) (void)app->play(*steps, [](const std::string&) {});
+  return app;
+}
+
+// One step of the date wheel: the viewer shows the next hour and the sky is recomputed.
+void wheelStep(Main& main) {
+  const DateTime next = main.target_time.addHours(1);
+  if (main.dateViewer) main.dateViewer->setTime(next);
+  main.pointTimePosition(next);
+}
+
+void appFrame(ScriptedSession& app) {
+  app.engine().step(1.0f / 60);
+  benchmark::DoNotOptimize(WindowCapture::readFramebuffer(1, 1).rgba);
+}
+
+void BM_AppFrame(benchmark::State& state) {
+  Log::setSink(nullptr);
+  int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  auto backend = openWindow(state, width, height);
+  if (!backend) return;
+  auto app = openApp(*backend, std::filesystem::temp_directory_path() / "nocturo-bench-app");
+  Main& main = *app->scene().main;
+  std::vector<double> ms;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    if (state.range(2)) wheelStep(main);
+    appFrame(*app);
+    ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  std::sort(ms.begin(), ms.end());
+  state.counters["median_ms"] = ms[ms.size() / 2];
+  state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+}
+BENCHMARK(BM_AppFrame)
+    ->ArgNames({"w", "h", "recompute"})
+    ->Args({1280, 720, 0})
+    ->Args({1080, 1920, 0})
+    ->Args({1280, 720, 1})
+    ->Args({1080, 1920, 1})
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// From opening the window to the app's first frame finished: context, shaders, fonts,
+// pictures, the star catalogue, the scene's composition and its first frame (the start-up's
+// coefficient file is read by the frames after it).
+void BM_AppTimeToFirstFrame(benchmark::State& state) {
+  Log::setSink(nullptr);
+  const auto dir = std::filesystem::temp_directory_path() / "nocturo-bench-app-start";
+  for (auto _ : state) {
+    std::filesystem::remove_all(dir);
+    auto start = Clock::now();
+    auto backend = openWindow(state, 1280, 720);
+    if (!backend) return;
+    SessionOptions options;
+    options.dataDir = dir.string();
+    options.baseUrl = std::string("file://") + NOCTURO_BENCH_DATA + "/";
+    ScriptedSession app(options, backend.get());
+    appFrame(app);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+}
+BENCHMARK(BM_AppTimeToFirstFrame)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_AppResidentMemory(benchmark::State& state) {
+  Log::setSink(nullptr);
+  auto backend = openWindow(state, 1280, 720);
+  if (!backend) return;
+  auto app = openApp(*backend, std::filesystem::temp_directory_path() / "nocturo-bench-app-rss");
+  Main& main = *app->scene().main;
+  for (auto _ : state) {
+    for (int i = 1; i <= 5000; ++i) {
+      // A wheel scrolled now and then, as a user does: labels, sky and bars recomputed.
+      if (i % 10 == 0) wheelStep(main);
+      appFrame(*app);
+      if (i == 1000) state.counters["rss_1000_MB"] = residentMegabytes();
+    }
+    state.counters["rss_5000_MB"] = residentMegabytes();
+  }
+}
+BENCHMARK(BM_AppResidentMemory)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace nocturo

@@ -9,10 +9,11 @@ namespace nocturo {
 bool windowAvailable();
 std::string windowUsage();
 
-// The app in a window: the sky of the place and moment the sky flags name (default: Tokyo,
-// now), then the app runs until the user closes the window. With --frames or --screenshot the
-// run is scripted instead, as "nocturo sky" is, and prints the same report; --window WxH sets
-// the window's size. Returns -1 when no window could be opened (the caller then falls back).
+// The app in a window until the user closes it; with --script, --frames or --screenshot a
+// scripted session drawn in the window instead. Given a place or a moment (--at, --place,
+// --lat, --lon, --zisa, --json) it draws the sky of that place and moment, and with --frames
+// or --screenshot prints the same report as "nocturo sky". --window WxH sets the window's
+// size. Returns -1 when no window could be opened (the caller then falls back).
 int runWindowCommand(const std::vector<std::string>& args);
 
 }  // namespace nocturo

@@ -60,9 +60,11 @@ int main(int argc, char** argv) {
     }
   }
   routeLog(verbose);
-  if (!sky && headless && std::find(args.begin(), args.end(), "--script") != args.end())
-    return nocturo::runHeadlessCommand(args);
+  const bool script = std::find(args.begin(), args.end(), "--script") != args.end();
+  if (!sky && headless && script) return nocturo::runHeadlessCommand(args);
   if (!sky && !headless && nocturo::windowAvailable())
     if (int code = nocturo::runWindowCommand(args); code >= 0) return code;
+  // A script where no window could be opened plays headless.
+  if (!sky && script) return nocturo::runHeadlessCommand(args);
   return nocturo::runSkyCommand(args, !sky);
 }

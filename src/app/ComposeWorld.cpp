@@ -16,6 +16,14 @@ constexpr float kGlobeRadius = 63;       // its top is the observer, at the orig
 constexpr float kMoonDiameter = 0.6f;    // enlarged about 17 times, so its phase reads
 constexpr float kSunDiameter = 100;      // at 1496 units: about the size of the moon
 constexpr float kCameraFarClip = 5000;   // beyond the sun's 1496 units
+// Until the first computation places it, the sun waits below the horizon at its distance: at
+// the origin its sphere would fill the view of the rig above the globe, and hold the rig
+// inside it at the horizon's centre. (The moon is small enough to wait at the origin.)
+constexpr Vector3 kSunAtRest{0, -1496, 0};
+// Sunlight: the sun's LookAt turns it towards what the rig looks at (the observer, or the
+// moon on the phase page), so a light on it falls from the sun onto those. Full strength, as
+// the moon's phase needs a lit face; the twilight light only adds a tint of the band.
+constexpr float kSunlight = 1;
 
 MeshRenderer& mesh(SceneObject& o, std::shared_ptr<Material> material, const char* shape = "sphere") {
   auto& r = o.addComponent<MeshRenderer>();
@@ -51,11 +59,12 @@ void composeBodies(SceneParts& parts, _getMoonLocation& m, AppScene& s, const st
   m.moon_rotate = &parts.object("MoonRotate", m.moon_main);
   m.moon_rotate->localScale = {kMoonDiameter, kMoonDiameter, kMoonDiameter};
   mesh(*m.moon_rotate, moonMaterial);
-  s.sun = m.sun_main = &parts.object("Sun", s.horizon);
+  s.sun = m.sun_main = &parts.object("Sun", s.horizon, kSunAtRest);
   m.sun_main->setTag("Sun");
   m.sun_main->localScale = {kSunDiameter, kSunDiameter, kSunDiameter};
   m.sun_main->addComponent<LookAt>();
   mesh(*m.sun_main, std::make_shared<Material>("sun"));
+  m.sun_main->addComponent<Light>().intensity = kSunlight;
 }
 
 // The map's own objects: the bearings of the moon and the sun, with a rise or a set mark.

@@ -1,6 +1,6 @@
 // The step language of scripted sessions: one step a line.
 //   key NAME | tap OBJECT-NAME | tap X Y | drag X1 Y1 X2 Y2 SECONDS | type TEXT |
-//   wait SECONDS | frames N | now ISO-UTC | dump
+//   wait SECONDS | frames N | now ISO-UTC | dump | screenshot FILE
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -131,12 +131,16 @@ Result<ScriptStep> parseLine(const std::string& line, int number_) {
     if (!t) return fail("now takes a UTC time such as 2025-10-07T01:00:00Z");
     step.kind = ScriptStep::Kind::Now;
     step.moment = *t;
+  } else if (verb == "screenshot") {
+    if (rest.empty()) return fail("screenshot needs the PNG file to write");
+    step.kind = ScriptStep::Kind::Screenshot;
+    step.text = rest;
   } else if (verb == "dump") {
     if (!rest.empty()) return fail("dump takes nothing");
     step.kind = ScriptStep::Kind::Dump;
   } else {
     return fail("unknown step \"" + (cleanUtf8(verb) ? verb : std::string("?")) +
-                "\" (key, tap, drag, type, wait, frames, now, dump)");
+                "\" (key, tap, drag, type, wait, frames, now, dump, screenshot)");
   }
   return step;
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "app/AppScene.hpp"
 #include "app/Main.hpp"
@@ -11,7 +12,9 @@
 #include "platform/Json.hpp"
 #include "platform/OpenEngine.hpp"
 #include "platform/UiControls.hpp"
+#include "platform/Devices.hpp"
 #include "platform/headless/HeadlessBackend.hpp"
+#include "platform/headless/ScriptedBackend.hpp"
 #include "ui/UI_script.hpp"
 
 namespace nocturo {
@@ -50,21 +53,27 @@ const char* pageName(int uiPos) {
 }  // namespace
 
 struct ScriptedSession::State {
-  explicit State(const SessionOptions& o)
-      : backend(SystemClock().utcNow()), engine(openEngine(backend, o.dataDir, o.web)), options(o) {
-    backend.sensors().setHasCompass(o.hasCompass);
+  State(const SessionOptions& o, Backend* drawing)
+      : own(drawing ? nullptr : std::make_unique<HeadlessBackend>()),
+        backend(drawing ? *drawing : *own, SystemClock().utcNow()),
+        engine(openEngine(backend, o.dataDir, o.web)),
+        options(o) {
+    if (own) own->sensors().setHasCompass(o.hasCompass);
   }
-  HeadlessBackend backend;
+  std::unique_ptr<HeadlessBackend> own;
+  ScriptedBackend backend;
   std::unique_ptr<Engine> engine;
   SessionOptions options;
   AppScene scene;
   bool begun = false;
 };
 
-ScriptedSession::ScriptedSession(const SessionOptions& options) : state_(std::make_unique<State>(options)) {
+ScriptedSession::ScriptedSession(const SessionOptions& options, Backend* drawing)
+    : state_(std::make_unique<State>(options, drawing)) {
   SceneConfig config;
   config.dataServerBaseUrl = options.baseUrl;
   config.installation = options.installation;
+  config.compassAvailable = options.hasCompass;
   state_->scene = composeScene(*state_->engine, config);
 }
 
@@ -72,7 +81,8 @@ ScriptedSession::~ScriptedSession() = default;
 
 Engine& ScriptedSession::engine() { return *state_->engine; }
 const AppScene& ScriptedSession::scene() const { return state_->scene; }
-HeadlessBackend& ScriptedSession::backend() { return state_->backend; }
+ScriptedBackend& ScriptedSession::backend() { return state_->backend; }
+HeadlessBackend* ScriptedSession::headless() { return state_->own.get(); }
 
 void ScriptedSession::frames(int count) {
   if (count > 0) state_->engine->run({.maxFrames = static_cast<uint64_t>(count)});
@@ -169,6 +179,12 @@ Result<bool> ScriptedSession::playStep(const ScriptStep& step, const std::functi
     case ScriptStep::Kind::Dump:
       out(dump());
       break;
+    case ScriptStep::Kind::Screenshot:
+      // The capture is taken from the next frame drawn, as the share flow takes it. A file
+      // named in a script is where the user stands, not in the data directory.
+      state_->backend.capture().captureScreenshot(std::filesystem::absolute(step.text).string());
+      frames(1);
+      break;
   }
   return true;
 }
@@ -194,13 +210,13 @@ std::string ScriptedSession::dump() const {
   return writeJson(j);
 }
 
-int runScriptCommand(const std::string& scriptText, const SessionOptions& options) {
+int runScriptCommand(const std::string& scriptText, const SessionOptions& options, Backend* drawing) {
   auto steps = parseScript(scriptText);
   if (!steps) {
     std::fprintf(stderr, "nocturo: %s\n", steps.error().c_str());
     return 2;
   }
-  ScriptedSession session(options);
+  ScriptedSession session(options, drawing);
   auto played = session.play(*steps, [](const std::string& line) {
     std::fputs((line + "\n").c_str(), stdout);
     std::fflush(stdout);

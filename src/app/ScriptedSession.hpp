@@ -14,16 +14,19 @@
 
 namespace nocturo {
 
+class HeadlessBackend;
+
+class Backend;
 class Engine;
 struct AppScene;
-class HeadlessBackend;
+class ScriptedBackend;
 
 // One line of a scripted session.
 struct ScriptStep {
-  enum class Kind { Key, TapObject, TapPoint, Drag, Type, Wait, Frames, Now, Dump };
+  enum class Kind { Key, TapObject, TapPoint, Drag, Type, Wait, Frames, Now, Dump, Screenshot };
   Kind kind = Kind::Dump;
   int line = 0;
-  std::string text;        // key name, object name, typed text
+  std::string text;        // key name, object name, typed text, screenshot file
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // screen pixels, origin bottom-left
   double seconds = 0;
   int frames = 0;
@@ -46,10 +49,12 @@ struct SessionOptions {
 // The app's real scene on the headless back end, played step by step. The clock stands still
 // unless a "now" step moves it, so a session replays the same way; frames last 1/60 s. Taps,
 // drags and typing go through the UI system as a finger's would: "tap NAME" touches the
-// centre of the control as the last frame drew it.
+// centre of the control as the last frame drew it. The frames are drawn by `drawing` when one
+// is given (a window, whose frames "screenshot" then captures), by a headless back end of the
+// session's own otherwise.
 class ScriptedSession {
  public:
-  explicit ScriptedSession(const SessionOptions& options);
+  explicit ScriptedSession(const SessionOptions& options, Backend* drawing = nullptr);
   ~ScriptedSession();
 
   // Plays the steps; each "dump" writes one line through `out`. A step that cannot be played
@@ -61,7 +66,10 @@ class ScriptedSession {
   void begin();
   Engine& engine();
   const AppScene& scene() const;
-  HeadlessBackend& backend();
+  ScriptedBackend& backend();
+  // The headless back end under the script, for tests that script sensors or read the share
+  // hand-offs; null when the session draws in a window.
+  HeadlessBackend* headless();
   // The "dump" line: active page, target time, current place and offset, and the text of
   // every shown text label by object path.
   std::string dump() const;
@@ -75,6 +83,7 @@ class ScriptedSession {
 };
 
 // "nocturo --headless --script FILE|-": the exit code (0 played, 2 a bad line or argument).
-int runScriptCommand(const std::string& scriptText, const SessionOptions& options);
+// With `drawing` the session is drawn there (the window's "--script").
+int runScriptCommand(const std::string& scriptText, const SessionOptions& options, Backend* drawing = nullptr);
 
 }  // namespace nocturo

@@ -14,17 +14,32 @@ namespace {
 
 constexpr Color kActive{0.25f, 0.7f, 1, 1};
 
-SceneObject& uiObject(Scene& scene, const std::string& name, SceneObject* parent, Vector2 at, Vector2 size) {
+// Where a control hangs on the panel: the panel's centre, its bottom edge or its top edge.
+// The page fills the canvas, which is 1920 units tall in portrait and 1080 in landscape, so
+// controls near an edge hang from that edge; offsets from the centre only hold in portrait.
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kBottom{0.5f, 0};
+constexpr Vector2 kTop{0.5f, 1};
+
+// The mode row sits above the page markers (40 units from the bottom, 40 tall) and its note
+// below it; the map's own buttons sit under the common bar (260 units from the top).
+constexpr float kModeRowY = 260;
+constexpr float kNoteY = 160;
+constexpr float kMapButtonsY = -360;
+
+SceneObject& uiObject(Scene& scene, const std::string& name, SceneObject* parent, Vector2 at, Vector2 size,
+                      Vector2 anchor = kCentre) {
   SceneObject& o = scene.create(name, parent);
   auto& rect = o.addComponent<RectTransform>();
+  rect.anchorMin = rect.anchorMax = anchor;
   rect.anchoredPosition = at;
   rect.sizeDelta = size;
   return o;
 }
 
-ImageControl* button(Scene& scene, const std::string& name, SceneObject* parent, Vector2 at,
+ImageControl* button(Scene& scene, const std::string& name, SceneObject* parent, Vector2 at, Vector2 anchor,
                      const std::string& sprite, std::function<void()> onClick) {
-  SceneObject& o = uiObject(scene, name, parent, at, {140, 140});
+  SceneObject& o = uiObject(scene, name, parent, at, {140, 140}, anchor);
   auto& image = o.addComponent<ImageControl>();
   image.sprite = Sprite{sprite};
   o.addComponent<Button>().onClick = std::move(onClick);
@@ -75,15 +90,18 @@ void composeMapView(Scene& scene, MapPage& page, _Map& map) {
 }
 
 void composeModes(Scene& scene, SceneObject* panel, const MapPageConfig& config, MapPage& page, _Map& map) {
-  map.button_staticMap = button(scene, "StaticMapButton", panel, {-180, -700}, "mode_static", [m = &map] { m->useCompass(0); });
+  map.button_staticMap = button(scene, "StaticMapButton", panel, {-180, kModeRowY}, kBottom, "mode_static",
+                                [m = &map] { m->useCompass(0); });
   map.button_staticMap->color = kActive;
-  map.button_compass = button(scene, "CompassButton", panel, {0, -700}, "mode_compass", [m = &map] { m->useCompass(1); });
-  map.button_rotateMap = button(scene, "RotateMapButton", panel, {180, -700}, "mode_rotate", [m = &map] { m->useCompass(2); });
-  map.onCompass = &uiObject(scene, "CompassOn", panel, {340, -700}, {80, 80});
+  map.button_compass = button(scene, "CompassButton", panel, {0, kModeRowY}, kBottom, "mode_compass",
+                              [m = &map] { m->useCompass(1); });
+  map.button_rotateMap = button(scene, "RotateMapButton", panel, {180, kModeRowY}, kBottom, "mode_rotate",
+                                [m = &map] { m->useCompass(2); });
+  map.onCompass = &uiObject(scene, "CompassOn", panel, {340, kModeRowY}, {80, 80}, kBottom);
   map.onCompass->addComponent<ImageControl>().sprite = Sprite{"compass_on"};
-  map.offCompass = &uiObject(scene, "CompassOff", panel, {340, -700}, {80, 80});
+  map.offCompass = &uiObject(scene, "CompassOff", panel, {340, kModeRowY}, {80, 80}, kBottom);
   map.offCompass->addComponent<ImageControl>().sprite = Sprite{"compass_off"};
-  page.compassNote = &uiObject(scene, "CompassNote", panel, {0, -800}, {900, 50});
+  page.compassNote = &uiObject(scene, "CompassNote", panel, {0, kNoteY}, {900, 50}, kBottom);
   auto& note = page.compassNote->addComponent<TextLabel>();
   note.text = "No compass on this device: the heading stays at north.";
   note.fontSize = 28;
@@ -110,8 +128,8 @@ void composeStaticMap(Scene& scene, SceneObject* panel, const MapPageConfig& con
   gm.needle = arrow("MapNeedle", "needle");
   gm.onCompass = &uiObject(scene, "MapCompassOn", page.staticMapImage, {400, 400}, {60, 60});
   gm.offCompass = &uiObject(scene, "MapCompassOff", page.staticMapImage, {400, 400}, {60, 60});
-  button(scene, "RefreshMapButton", panel, {-340, 600}, "refresh", [g = &gm] { g->Refresh_map(); });
-  button(scene, "MapCompassButton", panel, {340, 600}, "compass", [g = &gm] { g->useCompass(); });
+  button(scene, "RefreshMapButton", panel, {-340, kMapButtonsY}, kTop, "refresh", [g = &gm] { g->Refresh_map(); });
+  button(scene, "MapCompassButton", panel, {340, kMapButtonsY}, kTop, "compass", [g = &gm] { g->useCompass(); });
   page.staticMap = &gm;
 }
 
@@ -135,8 +153,9 @@ MapPage composeMapPage(Engine& engine, const MapPageLinks& links, const MapPageC
   page.moonSun->sun_map = &marker(scene, "SunMapMarker", &markers, {1, 0.75f, 0.2f, 1}, 8);
 
   SceneObject* panel = links.mapPanel ? links.mapPanel : &uiObject(scene, "MapPanel", nullptr, {}, {1080, 1920});
-  composeModes(scene, panel, config, page, *page.map);
+  // The map first, so that on a landscape screen the mode row is drawn over its lower edge.
   composeStaticMap(scene, panel, config, page);
+  composeModes(scene, panel, config, page, *page.map);
   return page;
 }
 

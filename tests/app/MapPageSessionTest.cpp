@@ -133,7 +133,7 @@ TEST_F(MapPageSessionTest, PickMapModesShareAndTheSampleList) {
   EXPECT_TRUE(app().map->isCompass);
   EXPECT_FALSE(d["labels"].contains("Canvas/MapPage/CompassNote")) << "a device with a compass";
   for (float h : {0.0f, 30.0f, 60.0f, 90.0f}) {
-    session.backend().sensors().setCompass(h, h);
+    session.headless()->sensors().setCompass(h, h);
     play("frames 1\n");
   }
   EXPECT_FLOAT_EQ(app().map->head, 90);
@@ -150,7 +150,7 @@ TEST_F(MapPageSessionTest, PickMapModesShareAndTheSampleList) {
   d = play("drag 900 960 200 960 0.2\nwait 1\n");
   EXPECT_EQ(d["page"], "phase");
   play("tap ShareButton\n");
-  auto& share = session.backend().share();
+  auto& share = session.headless()->share();
   for (int i = 0; i < 10 && share.handOffs().empty(); ++i) play("wait 1\n");
   ASSERT_EQ(share.handOffs().size(), 1u);
   const auto& handOff = share.handOffs().back();

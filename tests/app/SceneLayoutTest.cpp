@@ -61,8 +61,7 @@ TEST_F(SceneLayoutTest, EveryPageIsUsableOnBothReferenceScreens) {
       settle();
       frames(1);
       expectUsable(*app.commonBar, s.width, s.height);
-      // The map page's own controls are laid out for the portrait screen only so far.
-      if (page == 2 || s.height > s.width) expectUsable(page == 1 ? *app.mapPage : *app.phasePage, s.width, s.height);
+      expectUsable(page == 1 ? *app.mapPage : *app.phasePage, s.width, s.height);
     }
     app.ui->showInfoUI();
     settle();

@@ -20,11 +20,12 @@ using testing::runNocturo;
 TEST(ScriptParse, EveryStepAndItsErrors) {
   auto steps = parseScript(
       "# a session\n\nkey up\nkey page down\ntap FavCity\ntap 540 960\ntap Canvas/Common Bar\n"
-      "drag 1 2 3 4 0.5\ntype Paris, France\nwait 1.5\nframes 3\nnow 2025-10-07T01:00:00Z\ndump\r\n");
+      "drag 1 2 3 4 0.5\ntype Paris, France\nwait 1.5\nframes 3\nnow 2025-10-07T01:00:00Z\ndump\r\n"
+      "screenshot shots/a b.png\n");
   ASSERT_TRUE(steps) << steps.error();
   using K = ScriptStep::Kind;
   const std::vector<K> kinds{K::Key, K::Key, K::TapObject, K::TapPoint, K::TapObject, K::Drag,
-                             K::Type, K::Wait, K::Frames, K::Now, K::Dump};
+                             K::Type, K::Wait, K::Frames, K::Now, K::Dump, K::Screenshot};
   ASSERT_EQ(steps->size(), kinds.size());
   for (size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ((*steps)[i].kind, kinds[i]) << i;
   EXPECT_EQ((*steps)[1].text, "page down");
@@ -34,6 +35,7 @@ TEST(ScriptParse, EveryStepAndItsErrors) {
   EXPECT_FLOAT_EQ((*steps)[5].y2, 4);
   EXPECT_DOUBLE_EQ((*steps)[5].seconds, 0.5);
   EXPECT_EQ((*steps)[9].moment, DateTime::utc(2025, 10, 7, 1));
+  EXPECT_EQ((*steps)[11].text, "shots/a b.png");
 
   struct Case {
     const char* script;
@@ -54,6 +56,7 @@ TEST(ScriptParse, EveryStepAndItsErrors) {
       {"frames -1\n", "line 1: frames takes"},
       {"now yesterday\n", "line 1: now takes"},
       {"dump now\n", "line 1: dump takes nothing"},
+      {"screenshot\n", "line 1: screenshot needs"},
       {"\n\ntype \xff\xfe\n", "line 3: text must be UTF-8"},
       {"type a\x01z\n", "line 1: text must be UTF-8"},
       {"type \xed\xa0\x80\n", "line 1: text must be UTF-8"},

@@ -52,5 +52,22 @@ TEST(WindowCommand, OpensTheWindowWhereItCanAndTheReportWithHeadless) {
   EXPECT_FALSE(windowOut.empty());
 }
 
+TEST(WindowCommand, WithoutAPlaceOrAMomentItPlaysTheWholeAppInTheWindow) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  HeadlessSensors sensors;
+  if (auto probe = WindowBackend::open({}, sensors); !probe) GTEST_SKIP() << "no OpenGL context: " << probe.error();
+  testing::TempDir dir;
+  ASSERT_TRUE(Files::writeText(dir.file("session.txt"), "now 2025-10-07T12:00:00Z\ntap FavCity\nwait 1\ndump\n"));
+  const std::string flags = "--window 320x240 --data-dir " + dir.path() + " --base-url file://" +
+                            testing::shippedDataDir() + "/ --gps 35.68,139.77 ";
+  std::string out;
+  ASSERT_EQ(runNocturo(flags + "--script " + dir.file("session.txt") + " --frames 2 --screenshot " + dir.file("map.png"), &out), 0);
+  EXPECT_NE(out.find("\"page\":\"map\""), std::string::npos) << "the city list's pick opened the map page: " << out;
+  EXPECT_GT(colours(dir.file("map.png")), 8u) << "the window drew the globe";
+  std::string bad;
+  EXPECT_EQ(runNocturo(flags + "--gps north", &bad), 2);
+  EXPECT_EQ(runNocturo(flags + "--frames 1.5", &bad), 2);
+}
+
 }  // namespace
 }  // namespace nocturo

@@ -17,7 +17,12 @@
 // - Share (DesktopShare): xdg-email with subject, body and attachment, never waiting on it.
 // - Clock: the system clock; frames last as long as they really took, capped at 0.1 s.
 //
-// - Sensors: whatever the app hands in (on Linux, the desktop's location service).
+// - Sensors: whatever the app hands in (on Linux, the desktop's location service, or a
+//   fixed position from --gps or the installation's "gps").
+// - Scripted runs (nocturo --script, --frames, --screenshot; the app's window tests and the
+//   benchmark): ScriptedBackend lays scripted input and a still clock over this back end,
+//   which still draws, captures and pumps SDL's queue (events pushed there arrive as a
+//   user's would).
 //
 // Limitations:
 // - At most four lights per camera; shadows are not drawn.
