@@ -23,6 +23,7 @@
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
 #include "support/ShippedData.hpp"
+#include "SessionPlay.hpp"
 
 namespace nocturo {
 namespace {
@@ -35,23 +36,13 @@ using nlohmann::json;
 class MapPageSessionTest : public ::testing::Test {
  protected:
   static SessionOptions options(const std::string& dataDir, bool compass) {
-    SessionOptions o;
-    o.dataDir = dataDir;
-    o.baseUrl = "file://" + testing::shippedDataDir() + "/";
-    o.startUpWallSeconds = 30;
+    SessionOptions o = testing::shippedDataSession(dataDir);
     o.hasCompass = compass;
     return o;
   }
   explicit MapPageSessionTest(bool compass = true) : session(options(dir.path(), compass)) {}
 
-  json play(const std::string& script) {
-    auto steps = parseScript(script + "dump\n");
-    EXPECT_TRUE(steps) << steps.error();
-    std::vector<std::string> lines;
-    auto played = session.play(*steps, [&](const std::string& line) { lines.push_back(line); });
-    EXPECT_TRUE(played) << played.error();
-    return lines.empty() ? json{} : json::parse(lines.back());
-  }
+  json play(const std::string& script) { return testing::lastDump(testing::playScript(session, script + "dump\n")); }
   const AppScene& app() const { return session.scene(); }
   const MapPage& mapPage() const { return app().mapPageParts; }
   Vector3 cameraAngles() const { return mapPage().mapCamera->localEulerAngles(); }

@@ -16,6 +16,7 @@
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
 #include "support/ShippedData.hpp"
+#include "SessionPlay.hpp"
 
 namespace nocturo {
 namespace {
@@ -28,23 +29,9 @@ const std::string kList = "Canvas/LocationPage/CityList/Content/";
 
 class PlaceRoadTest : public ::testing::Test {
  protected:
-  static SessionOptions options(const std::string& dataDir) {
-    SessionOptions o;
-    o.dataDir = dataDir;
-    o.baseUrl = kBase;
-    o.startUpWallSeconds = 30;
-    return o;
-  }
-  PlaceRoadTest() : session(options(dir.path())) {}
+  PlaceRoadTest() : session(testing::shippedDataSession(dir.path())) {}
 
-  json play(const std::string& script) {
-    auto steps = parseScript(script);
-    EXPECT_TRUE(steps) << steps.error();
-    std::vector<std::string> lines;
-    auto played = session.play(*steps, [&](const std::string& line) { lines.push_back(line); });
-    EXPECT_TRUE(played) << played.error();
-    return lines.empty() ? json{} : json::parse(lines.back());
-  }
+  json play(const std::string& script) { return testing::lastDump(testing::playScript(session, script)); }
   std::vector<std::string> listed(const json& dump) const {
     std::vector<std::string> out;
     for (auto& [path, text] : dump["labels"].items())

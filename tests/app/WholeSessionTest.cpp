@@ -14,6 +14,7 @@
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
 #include "support/ShippedData.hpp"
+#include "SessionPlay.hpp"
 
 namespace nocturo {
 namespace {
@@ -68,22 +69,11 @@ void expectScreenOf(const json& dump, const DateTime& at) {
 
 class WholeSessionTest : public ::testing::Test {
  protected:
-  static SessionOptions options(const std::string& dataDir) {
-    SessionOptions o;
-    o.dataDir = dataDir;
-    o.baseUrl = kBase;
-    o.startUpWallSeconds = 30;
-    return o;
-  }
-  WholeSessionTest() : session(options(dir.path())) {}
+  WholeSessionTest() : session(testing::shippedDataSession(dir.path())) {}
   json play(const std::string& script) {
-    auto steps = parseScript(script);
-    EXPECT_TRUE(steps) << steps.error();
-    std::vector<std::string> lines;
-    auto played = session.play(*steps, [&](const std::string& line) { lines.push_back(line); });
-    EXPECT_TRUE(played) << played.error();
+    const std::vector<std::string> lines = testing::playScript(session, script);
     EXPECT_EQ(lines.size(), 1u);
-    return lines.empty() ? json{} : json::parse(lines.back());
+    return testing::lastDump(lines);
   }
   // Where the open picker's wheel was drawn.
   Vector2 wheelCentre() {
