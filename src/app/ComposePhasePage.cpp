@@ -29,8 +29,9 @@ constexpr RowAnchor rowAt(float portraitY, float landscapeY) {
   return {fraction, landscapeY - fraction * kLandscapeHeight};
 }
 
-// Portrait keeps its rows; in landscape each row clears the one above by about 15 units,
-// counting the marker and texts that hang above and below a bar (see phaseBar, riseSetBar).
+// Portrait keeps its rows where anchors and pivots at 0.72, 0.6, 0.45 and 0.2 of the page's
+// height put them; in landscape each row clears the one above by about 15 units, counting
+// the marker and texts that hang above and below a bar (see phaseBar, riseSetBar).
 constexpr RowAnchor kPhaseRow = rowAt(1381.08f, 685);
 constexpr RowAnchor kDateRow = rowAt(1146, 565);
 constexpr RowAnchor kSunRow = rowAt(864.3f, 435);
