@@ -42,6 +42,34 @@ class SceneLayoutTest : public testing::AppFixture {
       }
     }
   }
+
+  struct ShownText {
+    std::string path;
+    ScreenRect rect;
+  };
+
+  // The labels with text under `root` that are drawn: active all the way down, with a laid
+  // out rectangle.
+  std::vector<ShownText> shownTexts(SceneObject& root) {
+    std::vector<ShownText> shown;
+    std::vector<SceneObject*> stack{&root};
+    while (!stack.empty()) {
+      SceneObject* o = stack.back();
+      stack.pop_back();
+      if (!o->activeSelf()) continue;
+      for (SceneObject* c : o->children()) stack.push_back(c);
+      const UiElement* e = engine().ui().find(o);
+      auto* label = o->getComponent<TextLabel>();
+      if (e && label && !label->text.empty()) shown.push_back({objectPath(*o), e->bounds});
+    }
+    return shown;
+  }
+
+  static bool overlap(const ScreenRect& a, const ScreenRect& b) {
+    constexpr float kTouch = 0.5f;  // rows that only share an edge do not overlap
+    return a.x + kTouch < b.x + b.width && b.x + kTouch < a.x + a.width && a.y + kTouch < b.y + b.height &&
+           b.y + kTouch < a.y + a.height;
+  }
 };
 
 TEST_F(SceneLayoutTest, EveryPageIsUsableOnBothReferenceScreens) {
@@ -72,6 +100,43 @@ TEST_F(SceneLayoutTest, EveryPageIsUsableOnBothReferenceScreens) {
     app.dateViewer->pickDay();
     frames(2);
     expectUsable(*app.dateViewer->gameObject().findChild("Picker"), s.width, s.height);
+  }
+}
+
+// The phase page stacks five rows under the common bar; a landscape page is 1080 units tall
+// against portrait's 1920, so rows placed for portrait alone ran into each other there.
+TEST_F(SceneLayoutTest, PhasePageTextsStayOnScreenWithoutOverlapping) {
+  struct Screen {
+    int width, height;
+  };
+  for (const Screen s : {Screen{1080, 1920}, Screen{1280, 720}}) {
+    SCOPED_TRACE(::testing::Message() << s.width << "x" << s.height);
+    backend_.input.setScreenSize(s.width, s.height);
+    run();
+    app.cityList->addCityName(48.8566f, 2.3522f, "Paris, France");
+    app.ui->changeUI_Page(2);
+    settle();
+    frames(2);
+    std::vector<ShownText> texts = shownTexts(*app.phasePage);
+    // The place, the phase bar's three marks, the two next-phase rows (caption and date) and
+    // five texts on each rise/set bar, all filled by the first sky update: without them the
+    // page would be checked half empty.
+    ASSERT_EQ(texts.size(), 18u);
+    const std::vector<ShownText> bar = shownTexts(*app.commonBar);
+    texts.insert(texts.end(), bar.begin(), bar.end());
+    const float width = static_cast<float>(s.width), height = static_cast<float>(s.height);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const ShownText& t = texts[i];
+      SCOPED_TRACE(t.path);
+      EXPECT_GE(t.rect.x, -0.5f);
+      EXPECT_GE(t.rect.y, -0.5f);
+      EXPECT_LE(t.rect.x + t.rect.width, width + 0.5f);
+      EXPECT_LE(t.rect.y + t.rect.height, height + 0.5f);
+      for (std::size_t j = i + 1; j < texts.size(); ++j) {
+        EXPECT_FALSE(overlap(t.rect, texts[j].rect)) << "overlaps " << texts[j].path;
+      }
+    }
+    expectUsable(*app.phasePage, s.width, s.height);
   }
 }
 
