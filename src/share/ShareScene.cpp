@@ -22,11 +22,16 @@ ShareScene composeShare(Engine& engine, SceneObject* parent, const std::string& 
   s.button->addComponent<Button>().onClick = [share = s.share] { share->shareImage(); };
 
   SceneObject& state = scene.create("ShareState", s.button);
+  // The status hangs from the button's right edge and grows to the left: the button sits at
+  // the screen's right side, where a box centred on it would run off the screen.
   auto& stateRect = state.addComponent<RectTransform>();
+  stateRect.anchorMin = stateRect.anchorMax = {1, 0.5f};
+  stateRect.pivot = {1, 0.5f};
   stateRect.anchoredPosition = {0, -100};
   stateRect.sizeDelta = {400, 40};
   auto& label = state.addComponent<TextLabel>();
   label.fontSize = 24;
+  label.alignment = TextAlign::MiddleRight;
   s.share->state = &label;
   s.screenShotKey = &s.button->addComponent<ScreenShotKey>();
   return s;

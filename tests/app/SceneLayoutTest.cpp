@@ -2,6 +2,7 @@
 
 #include "platform/DrawListBuilder.hpp"
 #include "platform/UiControls.hpp"
+#include "share/_Share.hpp"
 #include "support/AppFixture.hpp"
 #include "support/Printers.hpp"
 #include "ui/DateViewer.hpp"
@@ -137,6 +138,15 @@ TEST_F(SceneLayoutTest, PhasePageTextsStayOnScreenWithoutOverlapping) {
       }
     }
     expectUsable(*app.phasePage, s.width, s.height);
+
+    // The share status, shown while a capture is made, stays on the screen as well.
+    app.share.share->state->text = "Capture OK";
+    frames(2);
+    const UiElement* status = engine().ui().find(&app.share.share->state->gameObject());
+    ASSERT_NE(status, nullptr);
+    EXPECT_GE(status->bounds.x, -0.5f);
+    EXPECT_LE(status->bounds.x + status->bounds.width, width + 0.5f);
+    app.share.share->state->text.clear();
   }
 }
 
