@@ -236,7 +236,7 @@ std::unique_ptr<ScriptedSession> openApp(WindowBackend& backend, const std::file
   SessionOptions options;
   options.dataDir = dir.string();
   options.baseUrl = std::string("file://") + NOCTURO_BENCH_DATA + "/";
-  options.compassAvailable = false;
+  options.hasCompass = false;
   auto app = std::make_unique<ScriptedSession>(options, &backend);
   auto steps = parseScript("now 2025-10-07T12:00:00Z\ntap FavCity\nwait 2\n");
   if (steps) (void)app->play(*steps, [](const std::string&) {});

@@ -31,6 +31,7 @@
 #include "map/_Map.hpp"
 #include "placeservices/_getUsrLocation.hpp"
 #include "platform/Engine.hpp"
+#include "platform/Render.hpp"
 #include "share/ShareScene.hpp"
 #include "ui/DateViewer.hpp"
 #include "ui/UI_script.hpp"
@@ -127,6 +128,8 @@ AppScene composeScene(Engine& engine, const SceneConfig& config) {
                                   {staticMapsEndpoint(installation.mapsHost), installation.apiKey, compass});
   // The carrier rests where the globe's top is the observer, until a place turns it.
   s.mapPageParts.earthBase->localPosition = {0, -63, 0};
+  // The map's markers are for the map camera alone.
+  if (s.main->bg_cam) s.main->bg_cam->cullingMask = kAllLayers & ~layerBit(kMapLayer);
   s.share = composeShare(engine, s.phasePage, installation.storeUrl);
   composeSampleListPanel(parts, engine, s);
   registerTemplates(engine.scene(), config);

@@ -152,6 +152,11 @@ MapPage composeMapPage(Engine& engine, const MapPageLinks& links, const MapPageC
   page.moonSun->moon_map = &marker(scene, "MoonMapMarker", &markers, {0.9f, 0.9f, 0.8f, 1}, 0.4f);
   page.moonSun->sun_map = &marker(scene, "SunMapMarker", &markers, {1, 0.75f, 0.2f, 1}, 8);
 
+  // Looking straight down, the map camera shows the globe and its markers and none of the sky.
+  setLayerInChildren(*page.earthBase, kGlobeLayer);
+  setLayerInChildren(*page.mapObjects, kMapLayer);
+  page.mapCamera->getComponent<Camera>()->cullingMask = layerBit(kGlobeLayer) | layerBit(kMapLayer);
+
   SceneObject* panel = links.mapPanel ? links.mapPanel : &uiObject(scene, "MapPanel", nullptr, {}, {1080, 1920});
   // The map first, so that on a landscape screen the mode row is drawn over its lower edge.
   composeStaticMap(scene, panel, config, page);

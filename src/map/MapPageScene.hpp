@@ -12,6 +12,11 @@ class _MapMoonSun;
 class _googleMap;
 
 // What the map page is built into: objects the rest of the scene already has.
+// The render layers of the page's world: the globe, which the scene's other cameras show too,
+// and the map's own markers, which only the map camera shows.
+constexpr int kGlobeLayer = 8;
+constexpr int kMapLayer = 9;
+
 struct MapPageLinks {
   SceneObject* scripts = nullptr;   // "Scripts": its _Map is used, or one is added
   SceneObject* mapObjects = nullptr;  // UI_script.MapObjects; made when null
@@ -43,7 +48,8 @@ struct MapPage {
 
 // Builds the map page: _Map on "Scripts" with the globe carrier (the globe is re-parented
 // under it), the map camera looking straight down from above the place, the compass needle
-// and the bearing markers under the moon and the sun; in the panel the three mode buttons,
+// and the bearing markers under the moon and the sun; the globe and the map's objects on
+// their own layers, the only ones the map camera draws; in the panel the three mode buttons,
 // the compass indicators and the static map with its markers, needle and refresh control.
 MapPage composeMapPage(Engine& engine, const MapPageLinks& links, const MapPageConfig& config);
 

@@ -75,12 +75,15 @@ std::vector<std::pair<std::string, TextureId>> DrawListBuilder::texturesOf(const
 }
 
 void DrawListBuilder::addCameras(DrawList& list, const Scene& scene, const RenderSettings& settings) {
-  std::vector<MeshDraw> meshes;
+  // Each draw is made once and then handed to the cameras whose mask holds its layer.
+  std::vector<std::pair<uint32_t, MeshDraw>> meshes;
   for (MeshRenderer* r : shown<MeshRenderer>(scene)) {
     MeshDraw m{r->mesh, worldTransform(r->gameObject()), r->material.get(), {}, objectPath(r->gameObject())};
     if (r->material) m.textures = texturesOf(*r->material);
-    meshes.push_back(std::move(m));
+    meshes.emplace_back(layerBit(r->gameObject().layer), std::move(m));
   }
+  // Lights reach every camera: a light often sits on an object that a camera leaves out (the
+  // sun's own sphere), and the meshes it does draw still want that light.
   std::vector<LightDraw> lights;
   for (Light* l : shown<Light>(scene))
     lights.push_back({l->gameObject().rotation() * Vector3{0, 0, 1}, l->color, l->intensity});
@@ -100,7 +103,8 @@ void DrawListBuilder::addCameras(DrawList& list, const Scene& scene, const Rende
       d.skyboxTextures = texturesOf(*settings.skybox);
     }
     d.viewport = viewport(*c, list);
-    d.meshes = meshes;
+    for (const auto& [bit, m] : meshes)
+      if (c->cullingMask & bit) d.meshes.push_back(m);
     d.lights = lights;
     list.cameras.push_back(std::move(d));
   }

@@ -13,9 +13,10 @@ class SceneObject;
 struct RenderSettings;
 
 // Turns the scene into the frame's draw list: the cameras in depth order, each with its
-// clear, the sky material, every shown mesh with its material and world transform and every
-// shown light; then the canvases' images, raw images and text labels in draw order; and the
-// texture commands for the pictures that materials and raw images hold.
+// clear, the sky material, every shown mesh (with its material and world transform) whose
+// object's layer is in the camera's culling mask, and every shown light; then the canvases' images, raw
+// images and text labels in draw order; and the texture commands for the pictures that
+// materials and raw images hold.
 class DrawListBuilder {
  public:
   // Starts the frame's list: screen size, cameras, UI of the laid-out elements.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,6 +38,10 @@ class Material {
 
 enum class CameraClear { Skybox, SolidColor };
 
+constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
+// The culling-mask bit of a layer (0..31); layers outside that range are in no mask.
+constexpr uint32_t layerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
+
 class Camera : public Component {
  public:
   CameraClear clearFlags = CameraClear::Skybox;
@@ -48,6 +53,8 @@ class Camera : public Component {
   float depth = 0;
   // Part of the screen the camera draws to, as fractions: x, y (from bottom-left), width, height.
   Vector4 viewportRect{0, 0, 1, 1};
+  // Bit n set: the camera draws objects of layer n.
+  uint32_t cullingMask = kAllLayers;
 };
 
 class Light : public Component {

@@ -32,6 +32,11 @@ void SceneObject::detachChild(SceneObject* child) {
   children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
 }
 
+void setLayerInChildren(SceneObject& object, int layer) {
+  object.layer = layer;
+  for (SceneObject* child : object.children()) setLayerInChildren(*child, layer);
+}
+
 SceneObject* SceneObject::findChild(const std::string& name) const {
   for (SceneObject* child : children_)
     if (child->name() == name) return child;

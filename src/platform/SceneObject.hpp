@@ -26,6 +26,10 @@ class SceneObject {
   const std::string& tag() const { return tag_; }
   void setTag(std::string tag) { tag_ = std::move(tag); }
 
+  // The render layer, 0..31: a camera draws the object's meshes only when the
+  // layer's bit is in its culling mask. Children keep their own (see setLayerInChildren).
+  int layer = 0;
+
   bool activeSelf() const { return active_; }
   bool activeInHierarchy() const;
   void setActive(bool active) { active_ = active; }
@@ -85,5 +89,9 @@ class SceneObject {
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };
+
+// Gives the object and everything under it the layer, as composing a part of the scene
+// that one camera alone shows does.
+void setLayerInChildren(SceneObject& object, int layer);
 
 }  // namespace nocturo

@@ -77,6 +77,51 @@ TEST_F(DrawListTest, CamerasInDepthOrderWithTheSceneMeshesAndLights) {
   EXPECT_FLOAT_EQ(back.lights[0].intensity, 0.5f);
 }
 
+// Each camera's list holds the meshes of its mask's layers and only those; a subtree given a
+// layer carries it to its children, but a child added later keeps its own; lights reach all.
+TEST_F(DrawListTest, EachCameraDrawsOnlyTheMeshesOfItsLayers) {
+  auto meshAt = [&](const std::string& name, SceneObject* parent, int layer) -> SceneObject& {
+    SceneObject& o = scene().create(name, parent);
+    o.addComponent<MeshRenderer>();
+    o.layer = layer;
+    return o;
+  };
+  SceneObject& sky = meshAt("Sky", nullptr, 0);
+  SceneObject& globe = meshAt("Globe", nullptr, 0);
+  meshAt("Shell", &globe, 0);
+  setLayerInChildren(globe, 8);
+  meshAt("Pin", &globe, 9);
+  meshAt("Outside", &sky, 40);  // no such layer: in no mask, even the default one
+  scene().create("Lamp").addComponent<Light>();
+  struct Case {
+    const char* camera;
+    uint32_t mask;
+    std::vector<std::string> meshes;
+  };
+  const std::vector<Case> cases = {
+      {"Everything", kAllLayers, {"Sky", "Globe", "Globe/Shell", "Globe/Pin"}},
+      {"NotPins", kAllLayers & ~layerBit(9), {"Sky", "Globe", "Globe/Shell"}},
+      {"Map", layerBit(8) | layerBit(9), {"Globe", "Globe/Shell", "Globe/Pin"}},
+      {"Default", layerBit(0), {"Sky"}},
+      {"Nothing", 0, {}},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    auto& camera = scene().create(cases[i].camera).addComponent<Camera>();
+    camera.depth = static_cast<float>(i);
+    camera.cullingMask = cases[i].mask;
+  }
+  frames(1);
+
+  ASSERT_EQ(drawn().cameras.size(), cases.size());
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].camera);
+    std::vector<std::string> paths;
+    for (const MeshDraw& m : drawn().cameras[i].meshes) paths.push_back(m.objectPath);
+    EXPECT_EQ(paths, cases[i].meshes);
+    EXPECT_EQ(drawn().cameras[i].lights.size(), 1u);
+  }
+}
+
 TEST_F(DrawListTest, CanvasElementsInDrawOrderAtTheirRectangles) {
   SceneObject& c = canvas();
   SceneObject& panel = element("Panel", &c, {0, 0}, {400, 200});

@@ -18,6 +18,19 @@ std::optional<FontFace> loadFont(const char* path) {
   return std::nullopt;
 }
 
+bool inside(const ScreenRect& inner, const ScreenRect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
+// Every camera clears its whole viewport before it draws, so one whose viewport a later
+// camera's holds leaves nothing on screen: a full-screen camera over another is common.
+bool hiddenByLater(const std::vector<CameraDraw>& cameras, size_t index) {
+  for (size_t later = index + 1; later < cameras.size(); ++later)
+    if (inside(cameras[index].viewport, cameras[later].viewport)) return true;
+  return false;
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer()
@@ -36,7 +49,8 @@ void GlRenderer::draw(const DrawList& frame, int drawableWidth, int drawableHeig
   float height = static_cast<float>(frame.screenHeight > 0 ? frame.screenHeight : drawableHeight);
   float scaleX = static_cast<float>(drawableWidth) / width;
   float scaleY = static_cast<float>(drawableHeight) / height;
-  for (const CameraDraw& camera : frame.cameras) scene_.drawCamera(camera, scaleX, scaleY);
+  for (size_t i = 0; i < frame.cameras.size(); ++i)
+    if (!hiddenByLater(frame.cameras, i)) scene_.drawCamera(frame.cameras[i], scaleX, scaleY);
   ui_->draw(frame.ui, width, height, scaleX, scaleY);
   glViewport(0, 0, drawableWidth, drawableHeight);
   glUseProgram(0);

@@ -89,6 +89,36 @@ TEST_F(SceneRendererTest, CameraClearsItsViewportToItsSkyOrColour) {
   }
 }
 
+// A camera under a later one shows wherever the later one's viewport leaves it room; the
+// renderer skips it only when that viewport holds all of its own.
+TEST_F(SceneRendererTest, AnEarlierCameraShowsWhereALaterOneLeavesRoom) {
+  const float w = kWidth, h = kHeight;
+  const Rgb backColour{255, 0, 0}, frontColour{0, 255, 0};
+  struct Case {
+    const char* name;
+    ScreenRect back, front;
+    Rgb left, right;  // at a quarter and three quarters across, half-way up
+  } cases[] = {
+      {"front over the left half", {0, 0, w, h}, {0, 0, w / 2, h}, frontColour, backColour},
+      {"front over the whole screen", {0, 0, w, h}, {0, 0, w, h}, frontColour, frontColour},
+      {"back on the right half, front on the left", {w / 2, 0, w / 2, h}, {0, 0, w / 2, h}, frontColour, backColour},
+      {"back inside the front", {w / 2, 0, w / 4, h}, {0, 0, w, h}, frontColour, frontColour},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawList list = emptyList();
+    CameraDraw back = cameraAt({}), front = cameraAt({});
+    back.background = {1, 0, 0, 1};
+    back.viewport = c.back;
+    front.background = {0, 1, 0, 1};
+    front.viewport = c.front;
+    list.cameras = {back, front};
+    Image frame = drawAndRead(list);
+    expectNear(at(frame, kWidth / 4, kHeight / 2), c.left);
+    expectNear(at(frame, 3 * kWidth / 4, kHeight / 2), c.right);
+  }
+}
+
 TEST_F(SceneRendererTest, SphereAppearsWhereTheCameraProjectsIt) {
   Material sun("sun");
   sun.setColor("_Color", Color::white());
