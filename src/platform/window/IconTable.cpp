@@ -10,6 +10,7 @@ char32_t iconCodepoint(const std::string& spriteName) {
       {"SunBar_rise", 0xe5d8}, {"MoonBar_rise", 0xe5d8}, {"rise", 0xe5d8},
       {"SunBar_set", 0xe5db}, {"MoonBar_set", 0xe5db}, {"set", 0xe5db},
       {"favorite", 0xe838}, {"fav_on", 0xe838}, {"fav_off", 0xe83a},
+      {"star_filled", 0xe838}, {"star_outline", 0xe83a},
       {"gps", 0xe55c}, {"my_location", 0xe55c}, {"share", 0xe80d},
       {"page_marker", 0xe061}, {"page_on", 0xe061}, {"dot", 0xe061}, {"page_off", 0xe836},
       {"search", 0xe8b6}, {"close", 0xe5cd}, {"map", 0xe55b}, {"place", 0xe55f},
