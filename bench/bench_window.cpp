@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "app/AppScene.hpp"
@@ -37,6 +38,21 @@ namespace nocturo {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Frame times as the targets are stated: the median and the 99th percentile, milliseconds.
+void reportFrameTimes(benchmark::State& state, std::vector<double>& ms) {
+  std::sort(ms.begin(), ms.end());
+  state.counters["median_ms"] = ms[ms.size() / 2];
+  state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+}
+
+// Landscape and portrait reference screens, each with and without a recomputation a frame.
+void bothScreensWithAndWithoutRecomputation(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"w", "h", "recompute"});
+  for (int recompute : {0, 1})
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1080, 1920}}) b->Args({w, h, recompute});
+  b->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
 
 void setAtmosphere(Material& m, Vector3 towardsSun) {
   const float inner = 1, outer = 1.025f, kr = 0.0025f, km = 0.001f, sun = 20, pi = 3.1415927f;
@@ -181,19 +197,9 @@ void BM_Frame(benchmark::State& state) {
     finishFrame(*backend, frame.list);
     ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
-  std::sort(ms.begin(), ms.end());
-  state.counters["median_ms"] = ms[ms.size() / 2];
-  state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+  reportFrameTimes(state, ms);
 }
-BENCHMARK(BM_Frame)
-    ->ArgNames({"w", "h", "recompute"})
-    ->Args({1280, 720, 0})
-    ->Args({1080, 1920, 0})
-    ->Args({1280, 720, 1})
-    ->Args({1080, 1920, 1})
-    ->Iterations(600)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_Frame)->Apply(bothScreensWithAndWithoutRecomputation);
 
 // From opening the window to the first frame finished: context, shaders, fonts, pictures and
 // the star catalogue (files warm in the page cache after the first run).
@@ -269,19 +275,9 @@ void BM_AppFrame(benchmark::State& state) {
     appFrame(*app);
     ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
-  std::sort(ms.begin(), ms.end());
-  state.counters["median_ms"] = ms[ms.size() / 2];
-  state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+  reportFrameTimes(state, ms);
 }
-BENCHMARK(BM_AppFrame)
-    ->ArgNames({"w", "h", "recompute"})
-    ->Args({1280, 720, 0})
-    ->Args({1080, 1920, 0})
-    ->Args({1280, 720, 1})
-    ->Args({1080, 1920, 1})
-    ->Iterations(600)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_AppFrame)->Apply(bothScreensWithAndWithoutRecomputation);
 
 // From opening the window to the app's first frame finished: context, shaders, fonts,
 // pictures, the star catalogue, the scene's composition and its first frame (the start-up's
