@@ -23,7 +23,6 @@ namespace {
 
 using nlohmann::json;
 
-const std::string kBase = "file://" + testing::shippedDataDir() + "/";
 const std::string kNewYork = "New York /United States of America";
 const std::string kList = "Canvas/LocationPage/CityList/Content/";
 
@@ -44,34 +43,11 @@ class PlaceRoadTest : public ::testing::Test {
   // The bars of the phase page must read as the sky report's run of the same components says
   // for that place, moment and offset.
   void expectBarsInLocalTime(const json& d, const DateTime& at) {
-    SkyRequest r;
-    r.lat = d["place"]["lat"].get<float>();
-    r.lon = d["place"]["lon"].get<float>();
-    r.at = at;
-    r.zisaSec = d["zisa_sec"].get<float>();
-    testing::TempDir skyDir;
-    r.dataDir = skyDir.path();
-    r.baseUrl = kBase;
-    HeadlessBackend backend(at);
-    auto engine = openEngine(backend, r.dataDir);
-    const SkyReportData sky = runSkyReport(*engine, r);
+    const float zisa = d["zisa_sec"].get<float>();
+    const SkyReportData sky =
+        testing::shippedSky(d["place"]["lat"].get<float>(), d["place"]["lon"].get<float>(), at, zisa);
     ASSERT_TRUE(sky.ready);
-    const json& labels = d["labels"];
-    const DateTime local = at.addSeconds(r.zisaSec);
-    EXPECT_EQ(labels["Canvas/CommonBar/DateViewer/DateViewer"], formatDateTime(local, "yyyy/M/dd"));
-    EXPECT_EQ(labels["Canvas/CommonBar/DateViewer/HourViewer"], formatDateTime(local, "HH:mm"));
-    struct Bar {
-      const char* name;
-      const BodyReport& body;
-    };
-    for (const Bar& bar : {Bar{"SunBar", sky.sun}, Bar{"MoonBar", sky.moon}}) {
-      SCOPED_TRACE(bar.name);
-      const std::string path = std::string("Canvas/PhasePage/") + bar.name + "/";
-      EXPECT_EQ(labels[path + "StartText"], bar.body.startText);
-      EXPECT_EQ(labels[path + "EndText"], bar.body.endText);
-      EXPECT_EQ(labels[path + "StartDate"], bar.body.startDateText);
-      EXPECT_EQ(labels[path + "EndDate"], bar.body.endDateText);
-    }
+    testing::expectViewerAndBars(d["labels"], sky, at, zisa);
   }
 
   testing::LogCapture log;

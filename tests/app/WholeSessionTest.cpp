@@ -21,50 +21,20 @@ namespace {
 
 using nlohmann::json;
 
-const std::string kBase = "file://" + testing::shippedDataDir() + "/";
-
-// What the screen must show for a moment at the default place, by the sky report's run of
-// the same components.
-SkyReportData expectedSky(const DateTime& at, float zisa) {
-  testing::TempDir dir;
-  SkyRequest r;
-  r.lat = 35.681297f;
-  r.lon = 139.76625f;
-  r.at = at;
-  r.zisaSec = zisa;
-  r.dataDir = dir.path();
-  r.baseUrl = kBase;
-  HeadlessBackend backend(at);
-  auto engine = openEngine(backend, r.dataDir);
-  return runSkyReport(*engine, r);
-}
 
 void expectScreenOf(const json& dump, const DateTime& at) {
   SCOPED_TRACE(formatIso8601(at));
   const float zisa = dump["zisa_sec"].get<float>();
   const json& labels = dump["labels"];
   EXPECT_EQ(dump["target_time"], formatIso8601(at));
-  const DateTime local = at.addSeconds(zisa);
-  EXPECT_EQ(labels["Canvas/CommonBar/DateViewer/DateViewer"], formatDateTime(local, "yyyy/M/dd"));
-  EXPECT_EQ(labels["Canvas/CommonBar/DateViewer/HourViewer"], formatDateTime(local, "HH:mm"));
   EXPECT_EQ(labels["Canvas/CommonBar/CityName"], "e.g. Tokyo, Japan");
   EXPECT_EQ(labels["Canvas/PhasePage/PlaceName"], "e.g. Tokyo, Japan");
-  const SkyReportData sky = expectedSky(at, zisa);
+  // The default place, as the sky report's run of the same components shows it.
+  const SkyReportData sky = testing::shippedSky(35.681297f, 139.76625f, at, zisa);
   ASSERT_TRUE(sky.ready);
   EXPECT_EQ(labels["Canvas/PhasePage/NextFullBox/NextFull"], sky.nextFullText);
   EXPECT_EQ(labels["Canvas/PhasePage/NextNewBox/NextNew"], sky.nextNewText);
-  struct Bar {
-    const char* name;
-    const BodyReport& body;
-  };
-  for (const Bar& bar : {Bar{"SunBar", sky.sun}, Bar{"MoonBar", sky.moon}}) {
-    SCOPED_TRACE(bar.name);
-    const std::string path = std::string("Canvas/PhasePage/") + bar.name + "/";
-    EXPECT_EQ(labels[path + "StartText"], bar.body.startText);
-    EXPECT_EQ(labels[path + "EndText"], bar.body.endText);
-    EXPECT_EQ(labels[path + "StartDate"], bar.body.startDateText);
-    EXPECT_EQ(labels[path + "EndDate"], bar.body.endDateText);
-  }
+  testing::expectViewerAndBars(labels, sky, at, zisa);
 }
 
 class WholeSessionTest : public ::testing::Test {
