@@ -16,6 +16,18 @@ namespace {
 // large enough for a finger, and the topmost thing at its centre; every fixed text fits.
 class SceneLayoutTest : public testing::AppFixture {
  protected:
+  struct Screen {
+    int width, height;
+  };
+  static constexpr Screen kReferenceScreens[] = {{1080, 1920}, {1280, 720}};
+
+  // The app started on that screen with one found place in its list.
+  void runOn(Screen s) {
+    backend_.input.setScreenSize(s.width, s.height);
+    run();
+    app.cityList->addCityName(48.8566f, 2.3522f, "Paris, France");
+  }
+
   void expectUsable(SceneObject& root, int width, int height) {
     const ScreenRect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
     std::vector<SceneObject*> stack{&root};
@@ -74,14 +86,9 @@ class SceneLayoutTest : public testing::AppFixture {
 };
 
 TEST_F(SceneLayoutTest, EveryPageIsUsableOnBothReferenceScreens) {
-  struct Screen {
-    int width, height;
-  };
-  for (const Screen s : {Screen{1080, 1920}, Screen{1280, 720}}) {
+  for (const Screen s : kReferenceScreens) {
     SCOPED_TRACE(::testing::Message() << s.width << "x" << s.height);
-    backend_.input.setScreenSize(s.width, s.height);
-    run();
-    app.cityList->addCityName(48.8566f, 2.3522f, "Paris, France");
+    runOn(s);
     frames(2);
     expectUsable(*app.locationPage, s.width, s.height);
     for (int page : {1, 2}) {
@@ -107,14 +114,9 @@ TEST_F(SceneLayoutTest, EveryPageIsUsableOnBothReferenceScreens) {
 // The phase page stacks five rows under the common bar; a landscape page is 1080 units tall
 // against portrait's 1920, so rows placed for portrait alone ran into each other there.
 TEST_F(SceneLayoutTest, PhasePageTextsStayOnScreenWithoutOverlapping) {
-  struct Screen {
-    int width, height;
-  };
-  for (const Screen s : {Screen{1080, 1920}, Screen{1280, 720}}) {
+  for (const Screen s : kReferenceScreens) {
     SCOPED_TRACE(::testing::Message() << s.width << "x" << s.height);
-    backend_.input.setScreenSize(s.width, s.height);
-    run();
-    app.cityList->addCityName(48.8566f, 2.3522f, "Paris, France");
+    runOn(s);
     app.ui->changeUI_Page(2);
     settle();
     frames(2);
