@@ -33,6 +33,7 @@
 #include "platform/Render.hpp"
 #include "platform/headless/HeadlessSensors.hpp"
 #include "platform/window/WindowBackend.hpp"
+#include "support/AtmosphereParameters.hpp"
 
 namespace nocturo {
 namespace {
@@ -54,18 +55,7 @@ void bothScreensWithAndWithoutRecomputation(benchmark::internal::Benchmark* b) {
   b->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-void setAtmosphere(Material& m, Vector3 towardsSun) {
-  const float inner = 1, outer = 1.025f, kr = 0.0025f, km = 0.001f, sun = 20, pi = 3.1415927f;
-  m.setVector("v3LightPos", {towardsSun.x, towardsSun.y, towardsSun.z, 0});
-  m.setVector("v3InvWavelength", {1 / std::pow(0.8f, 4.0f), 1 / std::pow(0.7f, 4.0f), 1 / std::pow(0.45f, 4.0f), 0});
-  m.setFloat("fOuterRadius", outer), m.setFloat("fOuterRadius2", outer * outer);
-  m.setFloat("fInnerRadius", inner), m.setFloat("fInnerRadius2", inner * inner);
-  m.setFloat("fKrESun", kr * sun), m.setFloat("fKmESun", km * sun);
-  m.setFloat("fKr4PI", kr * 4 * pi), m.setFloat("fKm4PI", km * 4 * pi);
-  m.setFloat("fScale", 1 / (outer - inner)), m.setFloat("fScaleDepth", 0.25f);
-  m.setFloat("fScaleOverScaleDepth", 1 / (outer - inner) / 0.25f);
-  m.setFloat("fHdrExposure", 0.6f), m.setFloat("g", -0.995f), m.setFloat("g2", 0.995f * 0.995f);
-}
+using testing::setAtmosphere;
 
 // What a page of the app puts on screen, at a given screen size.
 struct RepresentativeFrame {
