@@ -131,7 +131,6 @@ int runApp(std::vector<std::string> args, const WindowOptions& windowOptions) {
   SceneConfig config;
   config.dataServerBaseUrl = session->baseUrl;
   config.installation = session->installation;
-  config.compassAvailable = false;
   composeScene(*engine, config);
   engine->run();
   return 0;

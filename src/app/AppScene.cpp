@@ -123,7 +123,7 @@ AppScene composeScene(Engine& engine, const SceneConfig& config) {
   composeOverlay(parts, s);
   composeLocationPage(parts, s);
   // A device without a compass (the desktop) reads heading 0 for ever; the page says so.
-  const bool compass = config.compassAvailable && engine.sensors().hasCompass();
+  const bool compass = engine.sensors().hasCompass();
   s.mapPageParts = composeMapPage(engine, {s.scripts, s.mapObjects, s.mapPage, s.earth, s.moon, s.sun},
                                   {staticMapsEndpoint(installation.mapsHost), installation.apiKey, compass});
   // The carrier rests where the globe's top is the observer, until a place turns it.

@@ -59,12 +59,6 @@ struct SceneConfig {
   Color normal_color{0.5f, 0.5f, 0.5f, 0.6f};
   Color point_color{1.0f, 0.85f, 0.4f, 1};
 
-  // --- Map page ---
-  // A phone has a compass; a desktop has none, and the map page then says the heading stays
-  // at north. The device's sensors have the last word: false here, or a device without a
-  // compass, shows the note.
-  bool compassAvailable = true;
-
   // --- Pickers and wheels ---
   // Items of a wheel (the day and the hour pickers share one template). Labels run through
   // consecutive days or hours only with 3 items (the recycling shifts them for other

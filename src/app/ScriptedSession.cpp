@@ -73,7 +73,6 @@ ScriptedSession::ScriptedSession(const SessionOptions& options, Backend* drawing
   SceneConfig config;
   config.dataServerBaseUrl = options.baseUrl;
   config.installation = options.installation;
-  config.compassAvailable = options.hasCompass;
   state_->scene = composeScene(*state_->engine, config);
 }
 
