@@ -46,7 +46,10 @@ Result<FoundPlace> findPlace(Engine& engine, _getUsrLocation& places, const std:
   const bool ended = runToEnd(engine, places, places.getCoord(typed), wallSeconds);
   // The search empties the list before it fills it, and the emptying is done by now.
   std::optional<FoundPlace> first = firstEntry(engine.scene(), places.locationUI);
-  const std::string quoted = "\"" + placeLabel(typed) + "\"";
+  // Appended rather than built with "\"" + …: GCC 12 warns falsely (-Wrestrict) at -O2 on the
+  // one-character literal in front.
+  std::string quoted(1, '"');
+  quoted.append(placeLabel(typed)).push_back('"');
   if (!ended) return Error{"the place service did not answer in time for " + quoted};
   if (!places.state.empty()) return Error{"no place for " + quoted + ": " + places.state};
   if (!first) return Error{"no place matches " + quoted};
