@@ -80,9 +80,13 @@ void UiSystem::handleInput(const Input& input, float dt) {
   drag(dt);
   if (pointer_.released) release();
   wheel(input);
+  gliding_ = false;
   for (const UiElement& e : elements_)
     if (auto* scroll = e.object->getComponent<ScrollRect>(); scroll && !scroll->dragging)
-      if (ScrollGeometry* g = geometry(*scroll)) glide(*scroll, *g, dt);
+      if (ScrollGeometry* g = geometry(*scroll)) {
+        glide(*scroll, *g, dt);
+        gliding_ = gliding_ || scroll->velocity.x != 0 || scroll->velocity.y != 0;
+      }
   if (focused_ && typeInto(*focused_, input)) focused_ = nullptr;
 }
 

@@ -51,6 +51,8 @@ class UiSystem {
   const std::vector<UiElement>& elements() const { return elements_; }
   const Pointer& pointer() const { return pointer_; }
   InputField* focusedField() const { return focused_; }
+  // A scroll view glides on after a drag (its inertia moves it in every frame).
+  bool gliding() const { return gliding_; }
 
  private:
   struct Gesture {
@@ -72,6 +74,7 @@ class UiSystem {
   Pointer pointer_;
   Gesture gesture_;
   InputField* focused_ = nullptr;
+  bool gliding_ = false;
 };
 
 }  // namespace nocturo

@@ -51,7 +51,7 @@ class WebRequest {
   Result<Image> image(int maxWidth, int maxHeight) const;
   // co_await *request in a frame task: resumes on the first later frame on which it is done.
   WaitUntil operator co_await() const {
-    return WaitUntil{[this] { return done(); }};
+    return WaitUntil{[this] { return done(); }, false};
   }
 
   struct State;

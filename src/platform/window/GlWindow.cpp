@@ -92,6 +92,7 @@ Result<std::unique_ptr<GlWindow>> GlWindow::open(const WindowOptions& options) {
 }
 
 GlWindow::~GlWindow() {
+  if (lastFrameFence_) glDeleteSync(static_cast<GLsync>(lastFrameFence_));
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -125,8 +126,29 @@ unsigned GlWindow::windowId() const { return SDL_GetWindowID(window_); }
 
 void GlWindow::swap() {
   constexpr Uint32 kRefreshMilliseconds = 16;
-  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_Delay(kRefreshMilliseconds);
-  else SDL_GL_SwapWindow(window_);
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) {
+    SDL_Delay(kRefreshMilliseconds);
+    return;
+  }
+  SDL_GL_SwapWindow(window_);
+  // The previous frame, not this one: the CPU may build the next frame while the GPU draws
+  // this one, but never gets further ahead than that.
+  if (lastFrameFence_) {
+    constexpr GLuint64 kOneSecond = 1'000'000'000;
+    auto fence = static_cast<GLsync>(lastFrameFence_);
+    glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, kOneSecond);
+    glDeleteSync(fence);
+  }
+  lastFrameFence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+}
+
+double GlWindow::refreshSeconds() const {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+    return 1.0 / mode.refresh_rate;
+  return 1.0 / 60.0;
 }
 
 }  // namespace nocturo
