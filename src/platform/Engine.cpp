@@ -13,7 +13,11 @@ Engine::Engine(Backend& backend, std::unique_ptr<StoredSettings> settings, Files
       settings_(settings ? std::move(settings) : std::make_unique<StoredSettings>()),
       files_(std::move(files)),
       web_(std::move(webOptions)),
-      scene_(std::make_unique<Scene>(*this)) {}
+      scene_(std::make_unique<Scene>(*this)) {
+  // A window must not stall on an answer made in process (a map picture); a run of fixed
+  // frames gets it in the frame that asked, so it replays the same way.
+  web_.answerInBackground(backend_.redrawsOnChange());
+}
 
 Engine::~Engine() {
   // Tasks hold requests and refer to objects; they go before the scene.
