@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "ScriptCommand.hpp"
-#include "SkyCommand.hpp"
+#include "drivers/ScriptCommand.hpp"
+#include "drivers/SkyCommand.hpp"
 #include "app/AppScene.hpp"
-#include "app/SkyReport.hpp"
+#include "drivers/SkyReport.hpp"
 #include "platform/InstallationSettings.hpp"
-#include "platform/Log.hpp"
+#include "core/Log.hpp"
 #include "platform/OpenEngine.hpp"
 #include "platform/linux/FixedPosition.hpp"
 #include "platform/linux/LinuxSensors.hpp"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "ScriptCommand.hpp"
-#include "SkyCommand.hpp"
+#include "drivers/ScriptCommand.hpp"
+#include "drivers/SkyCommand.hpp"
 #include "WindowCommand.hpp"
-#include "platform/Files.hpp"
-#include "platform/Log.hpp"
+#include "core/Files.hpp"
+#include "core/Log.hpp"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "platform/Backend.hpp"
-#include "platform/Clock.hpp"
+#include "core/Clock.hpp"
 #include "platform/Devices.hpp"
 #include "platform/DrawList.hpp"
 #include "platform/DrawListBuilder.hpp"
-#include "platform/Files.hpp"
+#include "core/Files.hpp"
 #include "platform/Input.hpp"
 #include "platform/Render.hpp"
 #include "platform/Scene.hpp"

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "platform/Format.hpp"
-#include "platform/Log.hpp"
+#include "core/Format.hpp"
+#include "core/Log.hpp"
 
 namespace nocturo {
 namespace {

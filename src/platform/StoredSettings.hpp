@@ -5,8 +5,8 @@
 #include <unordered_set>
 #include <variant>
 
-#include "platform/DateTime.hpp"
-#include "platform/Result.hpp"
+#include "core/DateTime.hpp"
+#include "core/Result.hpp"
 
 struct sqlite3;
 

@@ -2,7 +2,7 @@
 // progress label, an error text, a stored setting or a city-list entry.
 #include <gtest/gtest.h>
 
-#include "app/SettingsKeys.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "placeservices/CannedAnswers.hpp"
 
 namespace nocturo {
