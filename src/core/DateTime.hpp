@@ -61,7 +61,6 @@ class DateTime {
   // phase dates and the displayed offsets are pinned to that rounding of a double count.
   // Whole tick additions are exact.
   DateTime addHours(double hours) const { return addScaled(hours, 3'600'000); }
-  DateTime addMinutes(double minutes) const { return addScaled(minutes, 60'000); }
   DateTime addSeconds(double seconds) const { return addScaled(seconds, 1'000); }
   DateTime addDays(double days) const { return addScaled(days, 86'400'000); }
   DateTime addTicks(int64_t ticks) const { return fromTicks(ticks_ + ticks, kind_); }

@@ -11,8 +11,10 @@ struct Error {
   std::string message;
 };
 
+// Discarding one drops its failure unseen: a caller that means to says so with a cast and
+// the reason.
 template <typename T>
-class Result {
+class [[nodiscard]] Result {
  public:
   Result(T value) : state_(std::move(value)) {}
   Result(Error error) : state_(std::move(error)) {}

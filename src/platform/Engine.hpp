@@ -58,7 +58,6 @@ class Engine {
   ShareSheet& share() { return backend_.share(); }
   const TextMetrics& textMetrics() const { return backend_.textMetrics(); }
   // The frame's draw list as built so far (complete once the overlay pass is over).
-  const DrawList& drawList() const { return drawList_; }
   UiSystem& ui() { return ui_; }
   const Pointer& pointer() const { return ui_.pointer(); }
 

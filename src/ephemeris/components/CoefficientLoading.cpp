@@ -52,8 +52,8 @@ FrameTask _getMoonLocation::loadYear(int year) {
     loaded = readLocFile(cachePath, year);
     if (!loaded) {
       // A cache file that does not parse would leave the year unusable for good: drop it and
-      // fetch it anew, once per run.
-      Files::remove(cachePath);
+      // fetch it anew, once per run. Should it stay, the fetched file is written over it.
+      (void)Files::remove(cachePath);
       fetch = !refetched_[year];
       refetched_[year] = true;
     }
@@ -88,17 +88,17 @@ bool _getMoonLocation::downloadLocFile(const std::string& path, const std::strin
   const std::string partial = path + ".part";
   if (auto written = Files::writeText(partial, text); !written) {
     Log::line(written.error());
-    Files::remove(partial);
+    (void)Files::remove(partial);  // best effort: a later download writes over it
     return false;
   }
   Log::line("save OK1");
   if (!readLocFile(partial, year)) {
-    Files::remove(partial);
+    (void)Files::remove(partial);  // best effort: a later download writes over it
     return false;
   }
   if (auto moved = Files::rename(partial, path); !moved) {
     Log::line(moved.error());
-    Files::remove(partial);
+    (void)Files::remove(partial);  // best effort: a later download writes over it
   }
   Log::line("save OK2");
   return true;
