@@ -7,8 +7,8 @@
 #include <chrono>
 #include <string>
 
-#include "map/EmbeddedMapsHost.hpp"
-#include "map/EmbeddedStaticMapService.hpp"
+#include "map/offline/EmbeddedMapsHost.hpp"
+#include "map/offline/EmbeddedStaticMapService.hpp"
 #include "platform/Engine.hpp"
 #include "platform/headless/HeadlessBackend.hpp"
 

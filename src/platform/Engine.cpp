@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "platform/Gui.hpp"
-#include "platform/Log.hpp"
+#include "core/Log.hpp"
 
 namespace nocturo {
 
@@ -45,18 +45,18 @@ bool Engine::run(const RunLimits& limits) {
   const double wallLimit = limits.maxWallSeconds;
   const bool onChange = backend_.redrawsOnChange();
   auto wallElapsed = [&] { return std::chrono::duration<double>(WallClock::now() - start).count(); };
-  for (uint64_t frames = 0;; ++frames) {
+  for (uint64_t frames = 0;;) {
     if (limits.until && limits.until()) return true;
     if (quitRequested_) return false;
     if (frames >= limits.maxFrames) return !limits.until;
     if (wallElapsed() > wallLimit) return false;
-    if (onChange && frames > 0) {
-      idleUntilDue(wallLimit - wallElapsed());
-      if (wallElapsed() > wallLimit) return false;
-    }
+    // Only the engine's very first frame is drawn unasked; a later run goes on where the
+    // last one left off. A wait cut short by the run's own time limit draws nothing.
+    if (onChange && frame_ > 0 && !idleUntilDue(wallLimit - wallElapsed())) continue;
     const auto frameStart = WallClock::now();
     const float seconds = limits.frameSeconds > 0 ? limits.frameSeconds : backend_.frameSeconds();
     step(seconds);
+    ++frames;
     if (onChange) continue;
     // A frame that took less than its length leaves time to wait for transfers; a back end
     // that paces in present() has used it up already.
@@ -75,23 +75,23 @@ double Engine::secondsToNextFrame() const {
   return std::max(0.0, std::min(due, secondsToNextMinute(backend_.clock().utcNow())));
 }
 
-// Blocks until the next frame is due, an event arrives or a transfer ends.
-void Engine::idleUntilDue(double maxSeconds) {
+// Blocks until the next frame is due, an event arrives or a transfer ends (true: a frame is
+// wanted now), or until maxSeconds have passed with none of these (false).
+bool Engine::idleUntilDue(double maxSeconds) {
   using WallClock = std::chrono::steady_clock;
-  const double due = std::min(secondsToNextFrame(), maxSeconds);
-  if (!(due > 0)) return;
-  if (web_.active() == 0) {
-    backend_.waitForEvents(due);
-    return;
-  }
-  const auto end = WallClock::now() + std::chrono::duration<double>(due);
-  for (size_t inFlight = web_.active(); inFlight > 0;) {
+  const double due = secondsToNextFrame();
+  if (!(due > 0)) return true;
+  const bool dueFirst = due <= maxSeconds;
+  const double wait = std::min(due, maxSeconds);
+  if (web_.active() == 0) return backend_.waitForEvents(wait) || dueFirst;
+  const auto end = WallClock::now() + std::chrono::duration<double>(wait);
+  for (const size_t inFlight = web_.active();;) {
     const double left = std::chrono::duration<double>(end - WallClock::now()).count();
-    if (!(left > 0)) return;
+    if (!(left > 0)) return dueFirst;
     web_.wait(std::min(left, kWaitSlice));
     web_.pump();
-    if (web_.active() < inFlight) return;
-    if (backend_.waitForEvents(0)) return;
+    if (web_.active() < inFlight) return true;
+    if (backend_.waitForEvents(0)) return true;
   }
 }
 

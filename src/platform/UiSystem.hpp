@@ -50,7 +50,6 @@ class UiSystem {
   const UiElement* find(const SceneObject* object) const;
   const std::vector<UiElement>& elements() const { return elements_; }
   const Pointer& pointer() const { return pointer_; }
-  InputField* focusedField() const { return focused_; }
   // A scroll view glides on after a drag (its inertia moves it in every frame).
   bool gliding() const { return gliding_; }
 

@@ -43,6 +43,13 @@ class LiveWindowTest : public ::testing::Test {
     engine->run({.maxWallSeconds = seconds});
     return engine->frameCount() - before;
   }
+  // Runs the loop until nothing moves and nothing is due for the next 1.5 s (the sky's next
+  // step, the clock's minute); false if that never came.
+  bool untilStill(double wallSeconds) {
+    const uint64_t from = engine->frameCount();
+    return engine->run({.until = [&] { return engine->frameCount() > from && engine->secondsToNextFrame() > 1.5; },
+                        .maxWallSeconds = wallSeconds});
+  }
   static void pushKey(SDL_Keycode key, Uint32 type) {
     SDL_Event e{};
     e.type = type;
@@ -60,15 +67,14 @@ class LiveWindowTest : public ::testing::Test {
 };
 
 TEST_F(LiveWindowTest, RestsOnAStillPageAndDrawsAgainForAKey) {
-  framesIn(3);  // the start-up: the coefficient file, the location page
-  // The sky's own step (every 7 s) or the clock's minute may fall in the second: one frame.
-  EXPECT_LE(framesIn(1), 1u) << "a still page draws nothing";
+  ASSERT_TRUE(untilStill(20)) << "the start-up ends: the coefficient file, the location page";
+  EXPECT_EQ(framesIn(1), 0u) << "a still page draws nothing";
   pushKey(SDLK_UP, SDL_KEYDOWN);  // two hours on: the moon and the sun glide for 2 s
   pushKey(SDLK_UP, SDL_KEYUP);
   const uint64_t sliding = framesIn(1);
   EXPECT_GE(sliding, 5u) << "the key and the bodies' glide are drawn";
-  framesIn(2);
-  EXPECT_LE(framesIn(1), 1u) << "and then it rests again";
+  ASSERT_TRUE(untilStill(20));
+  EXPECT_EQ(framesIn(1), 0u) << "and then it rests again";
 }
 
 }  // namespace
