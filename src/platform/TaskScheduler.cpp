@@ -101,7 +101,8 @@ bool TaskScheduler::wantsEveryFrame() const {
     switch (p.wait) {
       case FrameTask::Wait::Seconds:
       case FrameTask::Wait::Task: return false;
-      case FrameTask::Wait::Until: return p.untilEveryFrame;
+      // A transfer's end wakes the loop itself, unless it ended before anyone waited.
+      case FrameTask::Wait::Until: return p.untilEveryFrame || (p.until && p.until());
       default: return true;
     }
   });

@@ -167,6 +167,28 @@ TEST(OnChangeTest, AWaitOnTimeEndsOnTime) {
   EXPECT_NEAR(waiter.resumedAt, 0.5, kPeriod + 1e-6);
 }
 
+// An answer made in process is there before the task waits for it: the next frame comes at
+// once, not with the next timed need.
+TEST(OnChangeTest, AnAnswerInHandBeforeTheWaitIsTakenAtOnce) {
+  Rig rig;
+  rig.engine.web().serveInProcess("here.invalid", [](const std::string&) { return InProcessAnswer{200, "here"}; });
+  struct Asks : Component {
+    double answeredAt = -1;
+    std::string text;
+    void start() override { startTask(ask()); }
+    FrameTask ask() {
+      auto request = engine().web().get("https://here.invalid/now");
+      co_await *request;
+      text = request->text();
+      answeredAt = engine().time();
+    }
+  };
+  auto& asks = rig.scene().create("a").addComponent<Asks>();
+  rig.runUntil(1);
+  EXPECT_EQ(asks.text, "here");
+  EXPECT_LT(asks.answeredAt, 0.1);
+}
+
 // The transfer is waited on for real while the loop draws nothing; its end draws a frame.
 TEST(OnChangeTest, ATransferThatEndsDrawsAFrame) {
   testing::TestHttpsServer server;
