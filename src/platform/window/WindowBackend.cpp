@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/window/GlRenderer.hpp"
 #include "platform/window/SdlEventPump.hpp"
@@ -58,11 +59,27 @@ float WindowBackend::frameSeconds() {
   return static_cast<float>(seconds);
 }
 
+// X11 and Wayland block on the display connection; for any other driver (the offscreen one)
+// SDL's own wait polls every millisecond, so the wait polls every 10 ms itself instead.
 bool WindowBackend::waitForEvents(double maxSeconds) {
   const uint64_t start = SDL_GetPerformanceCounter();
   // Whole milliseconds, rounded up, so that a wait never ends just before what it waits for.
   const int ms = static_cast<int>(std::ceil(std::clamp(maxSeconds, 0.0, 3600.0) * 1000.0));
-  const bool event = SDL_WaitEventTimeout(nullptr, ms) == 1;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool blocks = driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
+  bool event = false;
+  if (blocks || ms == 0) {
+    event = SDL_WaitEventTimeout(nullptr, ms) == 1;
+  } else {
+    constexpr int kPollMs = 10;
+    for (int left = ms; !event;) {
+      SDL_PumpEvents();
+      event = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+      if (event || left <= 0) break;
+      SDL_Delay(static_cast<Uint32>(std::min(left, kPollMs)));
+      left = ms - static_cast<int>(secondsSince(start) * 1000.0);
+    }
+  }
   waited_ += secondsSince(start);
   return event;
 }
