@@ -21,16 +21,18 @@ SceneObject& fixedEntry(SceneParts& parts, const std::string& name, SceneObject*
   return entry;
 }
 
-// Main reads the typed name from the label the field shows its text in. The field has no
-// placeholder, which would show in that same label and be searched for. Return searches as
-// the button does, as a phone keyboard's search key would; leaving the field does not.
+// Return searches as the button does, as a phone keyboard's search key would; leaving the
+// field does not. 200 code points hold any place's name with its country and region.
 void composeSearch(SceneParts& parts, SceneObject* page, Main* main) {
   SceneObject& field = parts.ui("SearchField", page, {{0, 1}, {1, 1}, {0, 1}, {kSide, -140}, {-2 * kSide - 216, 96}});
   parts.image("Background", &field, Layout::fill(), {1, 1, 1, 0.12f});
   auto& label = field.addComponent<TextLabel>();
   label.fontSize = 40;
   label.alignment = TextAlign::MiddleLeft;
-  field.addComponent<InputField>().onSubmit = [main](const std::string&) { main->getInputCityName(); };
+  auto& input = field.addComponent<InputField>();
+  input.placeholder = "City name";
+  input.characterLimit = 200;
+  input.onSubmit = [main](const std::string&) { main->getInputCityName(); };
   main->cityname_text_input = &field;
   parts.button("SearchButton", page, Layout::at({1, 1}, {-kSide, -140}, {200, 96}), "Search",
                [main] { main->getInputCityName(); });
@@ -68,6 +70,8 @@ void composeLocationPage(SceneParts& parts, AppScene& s) {
 
   SceneObject& list = parts.ui("CityList", page, Layout::band(740, 200, kSide));
   auto& scroll = list.addComponent<ScrollRect>();
+  scroll.movementType = ScrollRect::Movement::Clamped;
+  scroll.indicatorColor = {1, 1, 1, 0.55f};
   s.cityListContent = &parts.ui("Content", &list, Layout::rowFromTop(0, 0, 0));
   s.cityListContent->setTag("CityNameList");
   s.cityListContent->addComponent<VerticalList>().spacing = 12;

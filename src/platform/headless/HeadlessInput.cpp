@@ -10,6 +10,10 @@ void HeadlessInput::releaseKey(const std::string& name) {
   pending_.push_back([name](Input& in) { in.addKeyEvent(name, false); });
 }
 
+void HeadlessInput::repeatKey(const std::string& name) {
+  pending_.push_back([name](Input& in) { in.addKeyEvent(name, true, true); });
+}
+
 void HeadlessInput::tapKey(const std::string& name) {
   pressKey(name);
   releaseKey(name);

@@ -16,6 +16,8 @@ class HeadlessInput {
   void releaseKey(const std::string& name);
   // Down and up within one frame, as a quick tap of a key.
   void tapKey(const std::string& name);
+  // The system's auto-repeat of a held key: one more keystroke, not a new press.
+  void repeatKey(const std::string& name);
   void pressMouse(int button);
   void releaseMouse(int button);
   void setMousePosition(Vector3 position);
