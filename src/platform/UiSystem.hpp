@@ -56,8 +56,6 @@ class UiSystem {
   const UiElement* find(const SceneObject* object) const;
   const std::vector<UiElement>& elements() const { return elements_; }
   const Pointer& pointer() const { return pointer_; }
-  // The field being edited, if any.
-  const InputField* focusedField() const { return focused_; }
   // Seconds of engine time until the caret's blink next turns it on or off (infinite while
   // no field is edited): when a back end that redraws only on change must draw again.
   double secondsToCaretBlink() const;
