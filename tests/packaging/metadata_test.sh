@@ -22,11 +22,13 @@ ephemgen_flags="$("$build/apps/nocturo-ephemgen" --help 2>&1 | flags_of || true)
 [ -n "$sky_flags" ] && [ -n "$window_flags" ] && [ -n "$headless_flags" ] && [ -n "$ephemgen_flags" ] ||
   fail "a usage text could not be read"
 
-# Every flag of a usage text in its manual page, written as roff writes a minus: "\-".
+# Every flag of a usage text described in its manual page's OPTIONS, written as roff writes
+# a minus: "\-".
 check_page() {
-  local page="$1" flags="$2"
+  local page="$1" flags="$2" options
+  options="$(sed -n '/^\.SH OPTIONS/,/^\.SH [^O]/p' "$page")"
   for flag in $flags; do
-    grep -qF -- "$(sed 's/-/\\-/g' <<< "$flag")" "$page" || fail "$(basename "$page") lacks $flag"
+    grep -qF -- "$(sed 's/-/\\-/g' <<< "$flag")" <<< "$options" || fail "$(basename "$page") does not describe $flag"
   done
 }
 check_page "$packaging/man/nocturo.1" "$sky_flags $window_flags $headless_flags"
