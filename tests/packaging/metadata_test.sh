@@ -12,6 +12,12 @@ desktop-file-validate "$packaging/nocturo.desktop" || fail "nocturo.desktop does
 appstreamcli validate --no-net "$packaging/org.nocturo.Nocturo.metainfo.xml" ||
   fail "the AppStream metadata does not validate"
 
+# Each PNG of the icon is of the size its name says (it goes to hicolor/NxN).
+for png in "$packaging"/icons/nocturo-*.png; do
+  size="${png##*-}"; size="${size%.png}"
+  file "$png" | grep -q "PNG image data, $size x $size," || fail "$(basename "$png") is not $size x $size"
+done
+
 flags_of() { grep -o -- '--[a-z][a-z-]*' | sort -u; }
 help="$("$build/apps/nocturo" --help)"
 sky_flags="$(sed -n '/usage: nocturo \[sky\]/,/--help | --version/p' <<< "$help" | flags_of)"

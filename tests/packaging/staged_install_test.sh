@@ -27,6 +27,14 @@ for f in bin/nocturo bin/nocturo-ephemgen share/nocturo/datafile/loc_2025.csv \
          share/doc/nocturo/copyright; do
   [ -e "$prefix/$f" ] || fail "the installation lacks $f"
 done
+# The menu entry starts an installed program with an installed icon; the metadata names it.
+desktop="$prefix/share/applications/nocturo.desktop"
+exec_line="$(sed -n 's/^Exec=//p' "$desktop")"
+[ -x "$prefix/bin/${exec_line%% *}" ] || fail "the menu entry starts $exec_line, which is not installed"
+icon="$(sed -n 's/^Icon=//p' "$desktop")"
+[ -e "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "the menu entry's icon $icon is not installed"
+grep -q '<launchable type="desktop-id">nocturo.desktop</launchable>' "$prefix/share/metainfo/"*.metainfo.xml ||
+  fail "the AppStream metadata does not name the menu entry"
 [ "$(find "$prefix/share/nocturo/datafile" -name 'loc_*.csv' | wc -l)" -eq \
   "$(find "$source/data/datafile" -name 'loc_*.csv' | wc -l)" ] || fail "not every coefficient file is installed"
 
@@ -37,7 +45,8 @@ clean_env=(env -i PATH=/usr/bin:/bin HOME="$stage/home" XDG_CONFIG_HOME="$stage/
            XDG_STATE_HOME="$stage/home/state" ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}")
 
 hide=()
-if unshare --user --map-root-user --mount --net true 2> /dev/null; then
+mkdir "$stage/probe"
+if unshare --user --map-root-user --mount --net sh -c 'mount -t tmpfs tmpfs "$1"' probe "$stage/probe" 2> /dev/null; then
   hide=(unshare --user --map-root-user --mount --net)
 else
   echo "note: no unprivileged namespaces here; the checkout stays reachable, the missing-file run decides" >&2
