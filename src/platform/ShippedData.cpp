@@ -34,13 +34,16 @@ fs::path resolved(const std::string& path) {
 }  // namespace
 
 ShippedDataPlaces ShippedDataPlaces::ofThisBuild() {
-  return {NOCTURO_DATA_FROM_PROGRAM, NOCTURO_BUILD_TREE, NOCTURO_SOURCE_DATA_DIR, NOCTURO_DATA_INSTALL_DIR};
+  return {NOCTURO_DATA_FROM_PROGRAM, NOCTURO_BUILD_TREE, NOCTURO_SOURCE_DATA_DIR, NOCTURO_DATA_INSTALL_DIR,
+          NOCTURO_DATA_FROM_HELPER};
 }
 
 std::string shippedDataRoot(const std::string& programPath, const ShippedDataPlaces& places) {
   const fs::path program(programPath);
   const fs::path beside = (program.parent_path() / places.fromProgram).lexically_normal();
   if (!programPath.empty() && holdsDatafiles(beside)) return beside.string();
+  const fs::path besideHelper = (program.parent_path() / places.fromHelper).lexically_normal();
+  if (!programPath.empty() && !places.fromHelper.empty() && holdsDatafiles(besideHelper)) return besideHelper.string();
   if (programPath.empty() || isBelow(program, resolved(places.buildTree))) return places.checkout;
   if (holdsDatafiles(places.installed)) return places.installed;
   // A program with no data anywhere near: name the folder its prefix should hold, so the

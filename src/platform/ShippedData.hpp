@@ -16,6 +16,9 @@ struct ShippedDataPlaces {
   std::string checkout;
   // The folder the build was configured to install to, for a program copied out of its prefix.
   std::string installed;
+  // The same as fromProgram for the programs installed beside the commands' own, in
+  // libexec/nocturo ("../../share/nocturo"): nocturo-window.
+  std::string fromHelper;
 
   // The places this build was configured with.
   static ShippedDataPlaces ofThisBuild();

@@ -28,6 +28,7 @@ TEST(ShippedData, EachProgramReadsItsOwnPrefixOrTheCheckout) {
       {"/build/apps/nocturo", "/sys/share/nocturo", checkout},
       {"/build/stage/usr/bin/nocturo", "/sys/share/nocturo", root + "/build/stage/usr/share/nocturo"},
       {"/opt/nocturo/bin/nocturo", "/sys/share/nocturo", root + "/opt/nocturo/share/nocturo"},
+      {"/opt/nocturo/libexec/nocturo/nocturo-window", "/sys/share/nocturo", root + "/opt/nocturo/share/nocturo"},
       {"/home/bin/nocturo", "/sys/share/nocturo", root + "/sys/share/nocturo"},
       // Not below the build tree for sharing the start of its name; no data anywhere near:
       // it names its own prefix's folder, never the checkout's.
@@ -36,7 +37,8 @@ TEST(ShippedData, EachProgramReadsItsOwnPrefixOrTheCheckout) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.program);
-    const ShippedDataPlaces places{"../share/nocturo", root + "/build", checkout, root + c.installed};
+    const ShippedDataPlaces places{"../share/nocturo", root + "/build", checkout, root + c.installed,
+                                   "../../share/nocturo"};
     const std::string program = *c.program ? root + c.program : "";
     EXPECT_EQ(shippedDataRoot(program, places), c.expected);
   }
