@@ -79,16 +79,7 @@ class TextEntryTest : public testing::EngineFixture {
     HeadlessInput& in = backend_.input;
     if (step.starts_with("type:")) return in.typeText(step.substr(5));
     if (step.starts_with("repeat:")) return in.repeatKey(step.substr(7));
-    for (const char* modifier : {"shift", "ctrl"}) {
-      const std::string prefix = std::string(modifier) + "+";
-      if (!step.starts_with(prefix)) continue;
-      const std::string key = std::string("left ") + modifier;
-      in.pressKey(key);
-      in.tapKey(step.substr(prefix.size()));
-      in.releaseKey(key);
-      return;
-    }
-    in.tapKey(step);
+    in.tapChord(step);
   }
 
   void play(const std::vector<std::string>& steps) {
