@@ -152,6 +152,28 @@ TEST_F(SceneLayoutTest, PhasePageTextsStayOnScreenWithoutOverlapping) {
   }
 }
 
+// The location page's texts stay on the screen and clear of each other in both layouts: one
+// column in portrait, two in landscape.
+TEST_F(SceneLayoutTest, LocationPageTextsStayOnScreenWithoutOverlapping) {
+  for (const Screen s : kReferenceScreens) {
+    SCOPED_TRACE(::testing::Message() << s.width << "x" << s.height);
+    runOn(s);
+    frames(2);
+    const std::vector<ShownText> texts = shownTexts(*app.locationPage);
+    ASSERT_GE(texts.size(), 12u);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      SCOPED_TRACE(texts[i].path);
+      const ScreenRect& r = texts[i].rect;
+      EXPECT_GE(r.x, -0.5f);
+      EXPECT_GE(r.y, -0.5f);
+      EXPECT_LE(r.x + r.width, static_cast<float>(s.width) + 0.5f);
+      EXPECT_LE(r.y + r.height, static_cast<float>(s.height) + 0.5f);
+      for (std::size_t j = i + 1; j < texts.size(); ++j)
+        EXPECT_FALSE(overlap(r, texts[j].rect)) << "overlaps " << texts[j].path;
+    }
+  }
+}
+
 // The city list shows at least three whole entries on both screens, says by its indicator
 // that it holds more than it shows, and scrolls by the wheel and by a drag, within its ends.
 TEST_F(SceneLayoutTest, TheCityListShowsThreeEntriesAndThatItScrolls) {
