@@ -101,7 +101,12 @@ void UiSystem::handleInput(Input& input, float dt, Clipboard& clipboard) {
   wheel(input);
   for (const UiElement& e : elements_)
     if (auto* scroll = e.object->getComponent<ScrollRect>(); scroll && !scroll->dragging)
-      if (ScrollGeometry* g = geometry(*scroll)) glide(*scroll, *g, dt);
+      if (ScrollGeometry* g = geometry(*scroll)) {
+        // Content that shrank or grew since it was scrolled (a list refilled) goes back
+        // within the view's bounds, rather than leaving its first entries out of sight.
+        if (scroll->movementType == ScrollRect::Movement::Clamped) scrollContent(*scroll, {}, *g);
+        glide(*scroll, *g, dt);
+      }
   blink_ += dt;
   if (!focused_) return;
   input.takeKeyboard(true);

@@ -213,6 +213,12 @@ TEST_F(SceneLayoutTest, TheCityListShowsThreeEntriesAndThatItScrolls) {
     frames(2);
     const ScreenRect last = engine().ui().find(app.cityListContent->children().back())->bounds;
     EXPECT_NEAR(last.y, shown.y, 0.5f) << "the last entry stops at the bottom";
+
+    app.cityList->resetCityList();  // a new search, scrolled down as the list was
+    app.cityList->addCityName(51.5072f, -0.1276f, "London");
+    frames(3);
+    const ScreenRect first = engine().ui().find(app.cityListContent->children().front())->bounds;
+    EXPECT_NEAR(first.y + first.height, shown.y + shown.height, 0.5f) << "its one entry in view at the top";
   }
 }
 
