@@ -71,7 +71,7 @@ double Engine::secondsToNextFrame() const {
   if (quitRequested_ || frameRequested_ || tweens_.count() > 0 || tasks_.wantsEveryFrame() || ui_.gliding() ||
       input_.anyHeld())
     return 0;
-  const double due = std::min({frameDueAt_, tasks_.nextTimedWake()}) - time_;
+  const double due = std::min({frameDueAt_, tasks_.nextTimedWake(), time_ + ui_.secondsToCaretBlink()}) - time_;
   return std::max(0.0, std::min(due, secondsToNextMinute(backend_.clock().utcNow())));
 }
 
@@ -122,7 +122,7 @@ void Engine::step(float deltaSeconds) {
   web_.pump();
 
   startNewComponents();
-  ui_.handleInput(input_, deltaSeconds);
+  ui_.handleInput(input_, deltaSeconds, backend_.clipboard());
   triggers_.detect(*scene_, ui_);
   for (Component* c : scene_->activeComponents()) if (c->started_) c->update();
   tasks_.resumeReady();

@@ -114,6 +114,8 @@ class WebClient {
   const InProcessResponder* responderFor(const std::string& url) const;
   void defer(WebRequest::State& state, std::function<InProcessAnswer()> make);
   void pumpDeferred();
+  // libcurl and its multi handle, at the first request that needs the network.
+  Result<bool> startMulti();
 
   WebOptions options_;
   std::unique_ptr<Multi> multi_;
