@@ -6,6 +6,29 @@
 #include "core/Log.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
+#include <link.h>
+
+extern "C" void* __tls_get_addr(void*);
+// LeakSanitizer scans each thread's dynamic TLS at exit through the thread's vector of TLS
+// blocks. The GL driver arrives by dlopen with TLS of its own, and a thread that never asks
+// for dynamic TLS afterwards keeps a vector from before it, which the scan then reads past
+// (a crash of the scan, not a leak). Asking once for every module's block brings it up to date.
+static void refreshThreadTls() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        if (info->dlpi_tls_modid != 0) {
+          struct { unsigned long module, offset; } index{info->dlpi_tls_modid, 0};
+          (void)__tls_get_addr(&index);
+        }
+        return 0;
+      },
+      nullptr);
+}
+#else
+static void refreshThreadTls() {}
+#endif
+
+#if defined(__SANITIZE_ADDRESS__)
 // Mesa's software rasteriser keeps some of LLVM's code-generation state until the process
 // ends and never frees it; those allocations are the driver's, so a sanitizer build leaves
 // them out of its leak report (the driver stays loaded, see pinGlDriver, so they can be named).
@@ -83,6 +106,7 @@ Result<std::unique_ptr<GlWindow>> GlWindow::open(const WindowOptions& options) {
   w->context_ = SDL_GL_CreateContext(w->window_);
   if (!w->context_) return Error{std::string("cannot make an OpenGL 3.3 core context: ") + SDL_GetError()};
   SDL_GL_MakeCurrent(w->window_, w->context_);
+  refreshThreadTls();
   if (epoxy_gl_version() < 33) return Error{"OpenGL 3.3 is needed, the driver gives " + std::to_string(epoxy_gl_version())};
   setSwapInterval(options.vsync);
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
