@@ -69,6 +69,10 @@ void readWidgets(Engine& engine, const SkyScene& scene, SkyReportData& report) {
   report.phaseRate = (scene.phaseBar->gameObject().localPosition.x - scene.phaseBar->start_x) / scene.phaseBar->length;
   report.nextFullText = text(scene.nextFullLabel);
   report.nextNewText = text(scene.nextNewLabel);
+  if (const auto& d = m.lastPhaseDates) {
+    if (d->fullFound) report.nextFullUtc = d->nextFull;
+    if (d->newFound) report.nextNewUtc = d->nextNew;
+  }
   const Crossings& c = *m.lastCrossings;
   report.sun = readBody(*scene.sunBar, m.sunSeries(at), settings.getFloat(keys::sun_A, 0),
                         settings.getFloat(keys::sun_h, 0), m.isSunRise,
@@ -189,6 +193,11 @@ std::string skyReportJson(const SkyReportData& r) {
   j.set("place", optionalText(r.place));
   j.set("address", optionalText(r.address));
   j.set("zone_offset_sec", r.zoneOffsetSec ? JsonValue::number(*r.zoneOffsetSec) : JsonValue{});
+  if (r.ready) {
+    auto minute = [](const std::optional<DateTime>& t) { return t ? JsonValue::string(formatIso8601(*t)) : JsonValue{}; };
+    j.set("next_full_utc", minute(r.nextFullUtc));
+    j.set("next_new_utc", minute(r.nextNewUtc));
+  }
   return writeJson(j);
 }
 

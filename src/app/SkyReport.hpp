@@ -60,6 +60,8 @@ struct SkyReportData {
   int twilightStep = 0;
   float phaseRate = 0;
   std::string nextFullText, nextNewText;
+  // The moments the labels show, UTC to the minute; empty where only the estimate could be had.
+  std::optional<DateTime> nextFullUtc, nextNewUtc;
   BodyReport sun, moon;
   bool screenshotWritten = false;
 };

@@ -5,6 +5,7 @@
 #include "app/Main.hpp"
 #include "app/SettingsKeys.hpp"
 #include "ephemeris/MoonPhase.hpp"
+#include "ephemeris/PhaseSearch.hpp"
 #include "ephemeris/SetRiseTime.hpp"
 #include "ephemeris/SkyMath.hpp"
 #include "platform/Engine.hpp"
@@ -90,13 +91,50 @@ std::optional<SkyRecord> _getMoonLocation::getAngles(const DateTime& _target_tim
   const auto moonEcliptic = _getEclipticAngles(moon->ra, moon->dec);
 
   const float rate = phaseRate(sunEcliptic.longitude, moonEcliptic.longitude);
-  const PhaseDistances d = phaseDistances(rate);
-  const DateTime nextFull = _target_time.addDays(d.daysToFull);
-  const DateTime nextNew = _target_time.addDays(d.daysToNew);
-  if (next_full_day_txt) next_full_day_txt->text = formatDateTime(nextFull, "M/d");
-  if (next_zero_day_txt) next_zero_day_txt->text = formatDateTime(nextNew, "M/d");
   if (currentMoonPhase) currentMoonPhase->setPhase(rate);
-  return SkyRecord{sunLocal.azimuth, sunLocal.elevation, moonLocal.azimuth, moonLocal.elevation};
+  return SkyRecord{sunLocal.azimuth, sunLocal.elevation, moonLocal.azimuth, moonLocal.elevation, rate};
+}
+
+std::optional<float> _getMoonLocation::phaseRateAt(const DateTime& utc) const {
+  // The T the local conversion would write to "TJD" and the ecliptic conversion read back.
+  const CivilTime civil = utc.civilTime();
+  const auto bodies = bodiesAt(civil);
+  if (!bodies) return std::nullopt;
+  const float T = julianCenturiesOfDate(civil);
+  const EclipticAngles sun = equatorialToEcliptic(bodies->sun.ra, bodies->sun.dec, T);
+  const EclipticAngles moon = equatorialToEcliptic(bodies->moon.ra, bodies->moon.dec, T);
+  return phaseRate(sun.longitude, moon.longitude);
+}
+
+PhaseDates _getMoonLocation::findPhaseDates(const DateTime& target, float rate) const {
+  const PhaseDistances d = phaseDistances(rate);
+  PhaseDates dates{target.addDays(d.daysToFull), target.addDays(d.daysToNew)};
+  if (std::isnan(rate)) return dates;
+  auto rateAt = [this](const DateTime& t) { return phaseRateAt(t); };
+  if (auto full = findPhaseMoment(PhaseEvent::Full, target, dates.nextFull, rateAt)) {
+    dates.nextFull = nearestMinute(*full);
+    dates.fullFound = true;
+  }
+  if (auto next = findPhaseMoment(PhaseEvent::New, target, dates.nextNew, rateAt)) {
+    dates.nextNew = nearestMinute(*next);
+    dates.newFound = true;
+  }
+  return dates;
+}
+
+float _getMoonLocation::localOffsetAt(const DateTime&) const {
+  return engine().settings().getFloat(keys::zisa_sec, 0);
+}
+
+void _getMoonLocation::showPhaseDates(const DateTime& target, float rate) {
+  const PhaseDates dates = findPhaseDates(target, rate);
+  lastPhaseDates = dates;
+  auto show = [&](TextLabel* label, const DateTime& utc, bool found, const char* name) {
+    if (!found) Log::line("next " + std::string(name) + " moon is the mean-month estimate: no ephemeris data around " + formatIso8601(utc));
+    if (label) label->text = formatDateTime(utc.addSeconds(localOffsetAt(utc)), "M/d");
+  };
+  show(next_full_day_txt, dates.nextFull, dates.fullFound, "full");
+  show(next_zero_day_txt, dates.nextNew, dates.newFound, "new");
 }
 
 std::optional<Elevations> _getMoonLocation::sampleElevations(const DateTime& utc, float lat, float lon) {
@@ -135,6 +173,7 @@ void _getMoonLocation::recompute(const Request& request) {
     return sampleElevations(m, request.lat, request.lon);
   });
   lastCrossings = c;
+  showPhaseDates(target, r0->phaseRate);
 
   const float z = engine().settings().getFloat(keys::zisa_sec, 0);
   Log::line(formatDateTime(c.sunBefore.addSeconds(z), "yyyy/MM/dd HH:mm:ss") + " -- " +

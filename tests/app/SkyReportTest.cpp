@@ -52,6 +52,20 @@ TEST(SkyReport, FromTheShippedDataWithoutNetwork) {
   EXPECT_EQ(j["next_full_day_txt"], "10/7");
   EXPECT_EQ(j["next_zero_day_txt"], "10/21");
   EXPECT_NEAR(j["phase_rate"].get<double>(), 0.4955, 1e-3);
+  // The published moments: full moon 03:47 UTC on 7 October, new moon 12:25 UTC on 21 October.
+  auto near = [&](const char* key, const DateTime& published) {
+    SCOPED_TRACE(key);
+    const auto at = DateTime::parseIso8601(j[key].get<std::string>());
+    ASSERT_TRUE(at);
+    EXPECT_EQ(at->second(), 0);
+    EXPECT_NEAR((*at - published).totalMinutes(), 0, 3);
+  };
+  near("next_full_utc", DateTime::utc(2025, 10, 7, 3, 47));
+  near("next_new_utc", DateTime::utc(2025, 10, 21, 12, 25));
+  // They come after the keys that were there before them.
+  const std::string text = skyReportJson(r);
+  EXPECT_GT(text.find("\"next_full_utc\""), text.find("\"zone_offset_sec\""));
+  EXPECT_GT(text.find("\"next_new_utc\""), text.find("\"next_full_utc\""));
   // PyEphem 4.1.4, apparent geocentric at this moment: sun 12.860651 h / −5.532301°,
   // moon 0.704830 h / 6.879611°.
   EXPECT_NEAR(j["sun"]["ra_h"].get<double>(), 12.860651, 2.0 / 54000);
