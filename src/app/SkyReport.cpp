@@ -26,6 +26,7 @@ std::string text(const TextLabel* label) { return label ? label->text : ""; }
 const char* barStateName(SetRiseTime::State state) {
   switch (state) {
     case SetRiseTime::State::Span: return "span";
+    case SetRiseTime::State::OneSided: return "one_sided";
     case SetRiseTime::State::Polar: return "polar";
     case SetRiseTime::State::Unknown: return "unknown";
   }
@@ -48,8 +49,10 @@ BodyReport readBody(const SetRiseTime& bar, std::optional<SeriesValue> eq, float
   b.azimuth = azimuth;
   b.elevation = elevation;
   b.up = up;
-  if (!c.beforeUnknown) b.before = c.before;
-  if (!c.afterUnknown) b.after = c.after;
+  // A one-sided bar's missing end has no crossing within 24 hours: no moment to give.
+  const bool oneSided = bar.state == SetRiseTime::State::OneSided;
+  if (!c.beforeUnknown && !(oneSided && c.before == target)) b.before = c.before;
+  if (!c.afterUnknown && !(oneSided && c.after == target)) b.after = c.after;
   b.barState = barStateName(bar.state);
   // A polar or unknown bar shows no marker position, so the report gives no rate for it.
   const float rate = crossingRate(target, c.before, c.after);

@@ -13,9 +13,12 @@ class SceneObject;
 // its next, with the crossing kinds and local times at the ends and an up/down icon.
 class SetRiseTime : public Component {
  public:
-  // What the bar shows since its last call: a span between two crossings, the polar state
-  // (no crossing within 24 hours), or crossings the ephemeris files could not give.
-  enum class State { Span, Polar, Unknown };
+  // What the bar shows since its last call: a span between two crossings, one crossing with
+  // none within 24 hours on the other side, the polar state (no crossing within 24 hours on
+  // either side), or crossings the ephemeris files could not give.
+  enum class State { Span, OneSided, Polar, Unknown };
+  // The kind text of the end of a one-sided bar that has no crossing within 24 hours.
+  static constexpr const char* kNoCrossing = "None\nin 24 h";
   // The date text of an end whose crossing could not be computed.
   static constexpr const char* kUnknownTime = "--:--";
 
@@ -43,6 +46,7 @@ class SetRiseTime : public Component {
 
  private:
   void showKinds(bool isRise);
+  void showOneSided(bool isRise, const DateTime& _time_p, const DateTime& _time_f, const DateTime& _time);
   void showIcon(bool isRise);
 };
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/SkyReport.hpp"
+#include "ephemeris/SetRiseTime.hpp"
 #include "platform/Image.hpp"
 #include "platform/OpenEngine.hpp"
 #include "platform/headless/HeadlessBackend.hpp"
@@ -158,14 +159,14 @@ namespace {
 
 const std::string kShippedUrl = "file://" + testing::shippedDataDir() + "/";
 
-// A polar bar has no marker position: its rate is null, its state "polar". Here the sun
-// stays up through the 24 hours before noon and sets that night.
+// A polar bar has no marker position: its rate is null, its state "polar". Here, at
+// midsummer, the sun stays up through the 24 hours either side.
 TEST(SkyReport, APolarBarHasNoRate) {
   testing::TempDir dir;
   SkyRequest r = tokyo(dir.path(), kShippedUrl);
   r.lat = 78.22f;
   r.lon = 15.65f;
-  r.at = DateTime::utc(2025, 8, 21, 12);
+  r.at = DateTime::utc(2025, 6, 21, 12);
   r.zisaSec = 7200;
   SkyReportData report = runSkyReport(r);
   ASSERT_TRUE(report.ready);
@@ -173,8 +174,45 @@ TEST(SkyReport, APolarBarHasNoRate) {
   EXPECT_EQ(j["sun"]["start_txt"], "Polar\nday");
   EXPECT_EQ(j["sun"]["bar_state"], "polar");
   EXPECT_EQ(j["sun"]["rate"], nullptr);
-  EXPECT_EQ(j["sun"]["before_utc"], "2025-08-21T12:00:00Z");
-  EXPECT_EQ(j["sun"]["after_utc"], "2025-08-21T22:55:00Z");
+  EXPECT_EQ(j["sun"]["before_utc"], "2025-06-21T12:00:00Z");
+  EXPECT_EQ(j["sun"]["after_utc"], "2025-06-21T12:00:00Z");
+}
+
+// A crossing on one side only is shown: the sun that stays up through the 24 hours before
+// noon and sets that night, the moon far north that sets hours later with no rise in the day
+// before.
+TEST(SkyReport, AOneSidedBarShowsItsCrossing) {
+  struct Case {
+    const char* name;
+    float lat, lon;
+    DateTime at;
+    bool sun;  // which bar is one-sided
+    const char* after;
+  };
+  const Case cases[] = {
+      {"sun, late summer", 78.22f, 15.65f, DateTime::utc(2025, 8, 21, 12), true, "2025-08-21T22:55:00Z"},
+      {"moon, polar winter", 79.3f, 0.0f, DateTime::utc(2031, 12, 4, 23, 59), false, "2031-12-05T14:00:00Z"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempDir dir;
+    SkyRequest r = tokyo(dir.path(), kShippedUrl);
+    r.lat = c.lat;
+    r.lon = c.lon;
+    r.at = c.at;
+    SkyReportData report = runSkyReport(r);
+    ASSERT_TRUE(report.ready);
+    auto j = nlohmann::json::parse(skyReportJson(report));
+    const auto& b = j[c.sun ? "sun" : "moon"];
+    EXPECT_EQ(b["bar_state"], "one_sided");
+    EXPECT_EQ(b["up"], true);
+    EXPECT_EQ(b["start_txt"], SetRiseTime::kNoCrossing);
+    EXPECT_EQ(b["startDate_txt"], "--:--");
+    EXPECT_EQ(b["end_txt"], "Set");
+    EXPECT_EQ(b["before_utc"], nullptr);
+    EXPECT_EQ(b["after_utc"], c.after);
+    EXPECT_EQ(b["rate"], nullptr);
+  }
 }
 
 struct CommandRun {
