@@ -236,7 +236,7 @@ TEST(SkyPlaceCommand, AKeyedSessionWritesTheKeyNowhere) {
   const Case cases[] = {
       {"succeeding", geocodeAnswer("Springfield " + kKey, "Illinois"), 200, zoneAnswer(0, -21600),
        "Content/cityname", "Springfield <key> /Illinois /US", -21600},
-      {"failing", denied, 403, denied, "FavCity", "e.g. Tokyo, Japan", 0},
+      {"failing", denied, 403, denied, "FavCity", "Tokyo, Japan", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
