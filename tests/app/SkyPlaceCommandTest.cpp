@@ -141,7 +141,7 @@ std::string zoneAnswer(int dst, int raw) {
   return nlohmann::json{{"dstOffset", dst}, {"rawOffset", raw}, {"status", "OK"}, {"timeZoneId", "America/Chicago"}}.dump();
 }
 
-// With a key the command asks the installation's maps host, in the Parts' URL shapes; the key
+// With a key the command asks the installation's maps host, in the web services' URL shapes; the key
 // travels only in those URLs, whatever the answers say.
 TEST(SkyPlaceCommand, TheKeyedServicesAnswerAndTheKeyStaysSecret) {
   testing::TempDir home;
