@@ -7,10 +7,14 @@ inline constexpr const char* zisa_sec = "zisa_sec";          // float, seconds o
 inline constexpr const char* c_lat = "c_lat";                // float, degrees
 inline constexpr const char* c_lon = "c_lon";                // float, degrees
 inline constexpr const char* c_address = "c_address";        // text; "-" when none was picked
+// text, the IANA zone of the place shown ("America/New_York"), whose offset at each moment shown
+// replaces "zisa_sec"; empty (and absent in older stores): the place keeps the one offset
+inline constexpr const char* c_zone = "c_zone";
 inline constexpr const char* fav_lat = "fav_lat";            // float
 inline constexpr const char* fav_lon = "fav_lon";            // float
 inline constexpr const char* fav_address = "fav_address";    // text
 inline constexpr const char* fav_zisa = "fav_zisa";          // float, seconds
+inline constexpr const char* fav_zone = "fav_zone";          // text, the favourite's IANA zone; empty: none
 inline constexpr const char* gps_state = "gps_state";        // int: -1 trying, -2 disabled, -3 timeout, -4 failed, 1 fix
 inline constexpr const char* gps_lat = "gps_lat";            // float
 inline constexpr const char* gps_lon = "gps_lon";            // float

@@ -148,6 +148,9 @@ SkyReportData runSkyReport(Engine& engine, const SkyRequest& request) {
   report.zisaSec = request.zisaSec;
   report.address = request.address;
   engine.settings().setFloat(keys::zisa_sec, request.zisaSec);
+  // The request's offset holds at every moment unless a lookup below finds the place's zone
+  // (a zone a previous run in this data directory stored is not this run's).
+  engine.settings().setString(keys::c_zone, "");
 
   SkyScene scene = composeSkyScene(engine, request.baseUrl);
   _getUsrLocation* places =

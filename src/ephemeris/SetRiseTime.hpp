@@ -39,6 +39,11 @@ class SetRiseTime : public Component {
   void start() override;
   // _time_p, _time_f and _time are local times (UTC plus the place's offset).
   void setPos(float _rate, bool isRise, const DateTime& _time_p, const DateTime& _time_f, const DateTime& _time);
+  // The same with the caller's word on which crossings were not found: with an offset per
+  // moment, a crossing an hour before the target across the clocks going back reads as the
+  // target's local time, and is still a crossing.
+  void setPos(float _rate, bool isRise, const DateTime& _time_p, const DateTime& _time_f, bool noneBefore,
+              bool noneAfter);
   // A bar with at least one crossing the files could not give. The kinds stand at the ends as
   // for a span; an end whose local time is given shows it, the other shows kUnknownTime; the
   // marker waits in the middle, on the side of the bar isRise says.
@@ -46,7 +51,7 @@ class SetRiseTime : public Component {
 
  private:
   void showKinds(bool isRise);
-  void showOneSided(bool isRise, const DateTime& _time_p, const DateTime& _time_f, const DateTime& _time);
+  void showOneSided(bool isRise, const DateTime& _time_p, const DateTime& _time_f, bool noneBefore, bool noneAfter);
   void showIcon(bool isRise);
 };
 

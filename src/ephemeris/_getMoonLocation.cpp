@@ -8,6 +8,7 @@
 #include "ephemeris/PhaseSearch.hpp"
 #include "ephemeris/SetRiseTime.hpp"
 #include "ephemeris/SkyMath.hpp"
+#include "placeservices/PlaceTime.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Format.hpp"
 #include "platform/Log.hpp"
@@ -122,8 +123,8 @@ PhaseDates _getMoonLocation::findPhaseDates(const DateTime& target, float rate) 
   return dates;
 }
 
-float _getMoonLocation::localOffsetAt(const DateTime&) const {
-  return engine().settings().getFloat(keys::zisa_sec, 0);
+float _getMoonLocation::localOffsetAt(const DateTime& utc) const {
+  return nocturo::localOffsetAt(engine().settings(), utc);
 }
 
 void _getMoonLocation::showPhaseDates(const DateTime& target, float rate) {
@@ -175,29 +176,31 @@ void _getMoonLocation::recompute(const Request& request) {
   lastCrossings = c;
   showPhaseDates(target, r0->phaseRate);
 
-  const float z = engine().settings().getFloat(keys::zisa_sec, 0);
-  Log::line(formatDateTime(c.sunBefore.addSeconds(z), "yyyy/MM/dd HH:mm:ss") + " -- " +
-            formatDateTime(c.sunAfter.addSeconds(z), "yyyy/MM/dd HH:mm:ss"));
+  Log::line(formatDateTime(c.sunBefore.addSeconds(localOffsetAt(c.sunBefore)), "yyyy/MM/dd HH:mm:ss") + " -- " +
+            formatDateTime(c.sunAfter.addSeconds(localOffsetAt(c.sunAfter)), "yyyy/MM/dd HH:mm:ss"));
   isSunRise = e0.sun > 0;
   isMoonRise = e0.moon > 0;
-  showBar(currentSunPos, target, c.sunBefore, c.sunAfter, c.unknown.sunBefore, c.unknown.sunAfter, isSunRise, z);
-  showBar(currentMoonPos, target, c.moonBefore, c.moonAfter, c.unknown.moonBefore, c.unknown.moonAfter, isMoonRise, z);
+  showBar(currentSunPos, target, c.sunBefore, c.sunAfter, c.unknown.sunBefore, c.unknown.sunAfter, isSunRise);
+  showBar(currentMoonPos, target, c.moonBefore, c.moonAfter, c.unknown.moonBefore, c.unknown.moonAfter, isMoonRise);
   setLocation(r0->sunAzimuth, r0->sunElevation, r0->moonAzimuth, r0->moonElevation, request.lat);
   reportMissingData(c);
 }
 
 void _getMoonLocation::showBar(SetRiseTime* bar, const DateTime& target, const DateTime& before,
-                               const DateTime& after, bool beforeUnknown, bool afterUnknown, bool up, float z) {
+                               const DateTime& after, bool beforeUnknown, bool afterUnknown, bool up) {
   if (!bar) return;
-  // The bar shows local times: the place's offset goes onto the crossings and onto the target
-  // alike, so that a crossing that was not found still equals the target there.
+  // The bar shows local times, each moment with the offset in force then: a rise before a
+  // change of the clocks and a set after it each read as the clocks did. A crossing that was
+  // not found is the target itself, and gets the target's offset, so it still equals the
+  // target there.
+  auto local = [&](const DateTime& t) { return t.addSeconds(localOffsetAt(t)); };
   if (!beforeUnknown && !afterUnknown) {
-    bar->setPos(crossingRate(target, before, after), up, before.addSeconds(z), after.addSeconds(z),
-                target.addSeconds(z));
+    bar->setPos(crossingRate(target, before, after), up, local(before), local(after), before == target,
+                after == target);
     return;
   }
   auto known = [&](const DateTime& t, bool unknown) {
-    return unknown || t == target ? std::nullopt : std::optional(t.addSeconds(z));
+    return unknown || t == target ? std::nullopt : std::optional(local(t));
   };
   bar->setUnknown(up, known(before, beforeUnknown), known(after, afterUnknown));
 }

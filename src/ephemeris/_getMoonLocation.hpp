@@ -121,7 +121,7 @@ class _getMoonLocation : public Component {
   void resumePending();
   void recompute(const Request& request);
   void showBar(SetRiseTime* bar, const DateTime& target, const DateTime& before, const DateTime& after,
-               bool beforeUnknown, bool afterUnknown, bool up, float zisa);
+               bool beforeUnknown, bool afterUnknown, bool up);
   void reportMissingData(const Crossings& c);
   std::optional<Elevations> sampleElevations(const DateTime& utc, float lat, float lon);
   struct Bodies {

@@ -91,7 +91,8 @@ TEST_F(PlaceRoadTest, TypeATownPickItAndSeeItsSkyInItsLocalTime) {
   EXPECT_EQ(d["page"], "map");
   EXPECT_EQ(d["target_time"], formatIso8601(july));
   EXPECT_TRUE(favouriteShown());
-  EXPECT_EQ(d["zisa_sec"], -18000) << "the favourite's January offset: the July lookup was skipped";
+  EXPECT_EQ(d["zisa_sec"], -14400) << "the favourite's zone in July, with no lookup: summer time";
+  EXPECT_EQ(store().getString(keys::fav_zone, ""), "America/New_York");
   expectBarsInLocalTime(d, july);
 
   // A favourite whose name differs only in case is another place: the lookup runs.

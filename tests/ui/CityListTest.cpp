@@ -107,8 +107,11 @@ TEST_F(CityListTest, TheFavouriteSkipsTheLookupAndUsesItsOffsetCaseSensitively) 
   EXPECT_EQ(store().getString(keys::fav_address, ""), "Tokyo, Japan") << "the place's name, not the hint";
   EXPECT_FLOAT_EQ(store().getFloat(keys::fav_zisa, 0), 32400);
   EXPECT_TRUE(app.main->favIcon->activeSelf());
-  // A favourite's stored offset, told apart from what a lookup would find.
+  EXPECT_EQ(store().getString(keys::fav_zone, ""), "Asia/Tokyo");
+  // A favourite's stored offset, told apart from what a lookup would find, in a store from
+  // before zones were kept: the offset holds as it is.
   store().setFloat(keys::fav_zisa, 3600);
+  store().setString(keys::fav_zone, "");
   // The favourite entry shows the new favourite once the location page opens again.
   store().setString(keys::fav_address, "Tokyo, Japan");
   EXPECT_EQ(text("FavCity/Text"), "e.g. Tokyo, Japan");
