@@ -8,6 +8,8 @@
 #include "app/AppScene.hpp"
 #include "app/Main.hpp"
 #include "app/SettingsKeys.hpp"
+#include "app/SkyReport.hpp"
+#include "ephemeris/_getMoonLocation.hpp"
 #include "platform/Format.hpp"
 #include "platform/Json.hpp"
 #include "platform/OpenEngine.hpp"
@@ -200,6 +202,10 @@ std::string ScriptedSession::dump() const {
   place.set("lon", JsonValue::number(s.main->c_lon));
   j.set("place", place);
   j.set("zisa_sec", JsonValue::number(state_->engine->settings().getFloat(keys::zisa_sec, 0)));
+  const std::string zone = state_->engine->settings().getString(keys::c_zone, "");
+  j.set("zone", zone.empty() ? JsonValue{} : JsonValue::string(zone));
+  const auto& offsets = s.moonLocation->lastOffsets;
+  j.set("offsets_sec", offsets ? shownOffsetsJson(*offsets) : JsonValue{});
   JsonValue labels = JsonValue::of(JsonValue::Kind::Object);
   for (const auto& o : scene.objects()) {
     if (!o->activeInHierarchy() || scene.isDoomed(*o)) continue;

@@ -72,6 +72,8 @@ void readWidgets(Engine& engine, const SkyScene& scene, SkyReportData& report) {
   report.phaseRate = (scene.phaseBar->gameObject().localPosition.x - scene.phaseBar->start_x) / scene.phaseBar->length;
   report.nextFullText = text(scene.nextFullLabel);
   report.nextNewText = text(scene.nextNewLabel);
+  report.zone = settings.getString(keys::c_zone, "");
+  report.offsets = m.lastOffsets;
   if (const auto& d = m.lastPhaseDates) {
     if (d->fullFound) report.nextFullUtc = d->nextFull;
     if (d->newFound) report.nextNewUtc = d->nextNew;
@@ -203,8 +205,20 @@ std::string skyReportJson(const SkyReportData& r) {
     auto minute = [](const std::optional<DateTime>& t) { return t ? JsonValue::string(formatIso8601(*t)) : JsonValue{}; };
     j.set("next_full_utc", minute(r.nextFullUtc));
     j.set("next_new_utc", minute(r.nextNewUtc));
+    j.set("zone", r.zone.empty() ? JsonValue{} : JsonValue::string(r.zone));
+    j.set("offsets_sec", r.offsets ? shownOffsetsJson(*r.offsets) : JsonValue{});
   }
   return writeJson(j);
+}
+
+JsonValue shownOffsetsJson(const ShownOffsets& o) {
+  JsonValue j;
+  const std::pair<const char*, float> all[] = {{"target", o.target},         {"sun_before", o.sunBefore},
+                                               {"sun_after", o.sunAfter},     {"moon_before", o.moonBefore},
+                                               {"moon_after", o.moonAfter},   {"next_full", o.nextFull},
+                                               {"next_new", o.nextNew}};
+  for (const auto& [key, value] : all) j.set(key, JsonValue::number(value));
+  return j;
 }
 
 std::string skyReportText(const SkyReportData& r) {
@@ -234,6 +248,13 @@ std::string skyReportText(const SkyReportData& r) {
       << ", next new moon " << r.nextNewText << "\n";
   static const char* kBands[] = {"night", "day", "civil twilight", "nautical twilight", "astronomical twilight"};
   out << "Sky: " << kBands[r.twilightStep] << "\n";
+  if (r.offsets && !r.zone.empty()) {
+    const ShownOffsets& o = *r.offsets;
+    auto h = [](float seconds) { return (seconds >= 0 ? "+" : "") + formatFloat(seconds / 3600.0f); };
+    out << "Local times in " << r.zone << ", UTC offsets in hours: target " << h(o.target) << "; sun " << h(o.sunBefore)
+        << " / " << h(o.sunAfter) << "; moon " << h(o.moonBefore) << " / " << h(o.moonAfter) << "; full moon "
+        << h(o.nextFull) << ", new moon " << h(o.nextNew) << "\n";
+  }
   return out.str();
 }
 

@@ -182,6 +182,10 @@ void _getMoonLocation::recompute(const Request& request) {
   isMoonRise = e0.moon > 0;
   showBar(currentSunPos, target, c.sunBefore, c.sunAfter, c.unknown.sunBefore, c.unknown.sunAfter, isSunRise);
   showBar(currentMoonPos, target, c.moonBefore, c.moonAfter, c.unknown.moonBefore, c.unknown.moonAfter, isMoonRise);
+  const PhaseDates& p = *lastPhaseDates;
+  lastOffsets = ShownOffsets{localOffsetAt(target),      localOffsetAt(c.sunBefore),  localOffsetAt(c.sunAfter),
+                             localOffsetAt(c.moonBefore), localOffsetAt(c.moonAfter), localOffsetAt(p.nextFull),
+                             localOffsetAt(p.nextNew)};
   setLocation(r0->sunAzimuth, r0->sunElevation, r0->moonAzimuth, r0->moonElevation, request.lat);
   reportMissingData(c);
 }

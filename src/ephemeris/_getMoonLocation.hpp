@@ -38,6 +38,12 @@ struct PhaseDates {
   bool fullFound = false, newFound = false;  // false: the moment is the estimate
 };
 
+// The offsets of local time from UTC, seconds, with which the moments of the last
+// recomputation were shown: each its own, where the place has a zone.
+struct ShownOffsets {
+  float target, sunBefore, sunAfter, moonBefore, moonAfter, nextFull, nextNew;
+};
+
 // The ephemeris component: the yearly coefficient files, the sky positions of the sun and the
 // moon, their rise and set, the phase, and their placement in the scene.
 class _getMoonLocation : public Component {
@@ -72,6 +78,7 @@ class _getMoonLocation : public Component {
   std::optional<Crossings> lastCrossings;
   // The next full and new moon of the last recomputation.
   std::optional<PhaseDates> lastPhaseDates;
+  std::optional<ShownOffsets> lastOffsets;
 
   void start() override;
 

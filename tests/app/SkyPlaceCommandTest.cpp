@@ -74,6 +74,35 @@ TEST(SkyPlaceCommand, ATypedPlaceInItsOwnLocalTime) {
       << text.out;
 }
 
+// Across a change of the clocks each crossing is in the offset of its own moment, and the report
+// says which offsets it used: the moon set at 00:14 EST, four hours before New York's clocks went
+// forward; the sun rose at 07:13 EDT.
+TEST(SkyPlaceCommand, EachMomentInTheOffsetOfItsOwnSideOfAChange) {
+  testing::TempDir home;
+  CommandRun r = nocturo(home, "sky --place \"New York\" --at 2027-03-14T12:00:00Z --json");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["zisa_sec"], -14400);
+  EXPECT_EQ(j["zone"], "America/New_York");
+  EXPECT_EQ(j["moon"]["before_utc"], "2027-03-14T05:14:00Z");
+  EXPECT_EQ(j["moon"]["startDate_txt"], "3/14\n00:14");
+  EXPECT_EQ(j["sun"]["startDate_txt"], "3/14\n07:13");
+  EXPECT_EQ(j["offsets_sec"]["moon_before"], -18000);
+  EXPECT_EQ(j["offsets_sec"]["sun_before"], -14400);
+  EXPECT_EQ(j["offsets_sec"]["target"], -14400);
+  CommandRun text = nocturo(home, "sky --place \"New York\" --at 2027-03-14T12:00:00Z");
+  EXPECT_NE(text.out.find("Local times in America/New_York, UTC offsets in hours: target -4; sun -4 / -4; moon -5 / -4"),
+            std::string::npos)
+      << text.out;
+  // A fixed offset given on the command line is no zone.
+  r = nocturo(home, "sky --lat 40.71427 --lon -74.00597 --zisa -18000 --at 2027-03-14T12:00:00Z --json");
+  ASSERT_EQ(r.status, 0) << r.err;
+  j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["zone"], nullptr);
+  EXPECT_EQ(j["sun"]["startDate_txt"], "3/14\n06:13");
+  EXPECT_EQ(j["offsets_sec"]["sun_before"], -18000);
+}
+
 TEST(SkyPlaceCommand, CoordinatesTakeTheZoneUnlessAnOffsetIsGiven) {
   testing::TempDir home;
   struct Case {
