@@ -1,6 +1,6 @@
 #include "placeservices/PlaceTime.hpp"
 
-#include "app/SettingsKeys.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "placeservices/embedded/ZoneOffsets.hpp"
 #include "platform/StoredSettings.hpp"
 

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/DateTime.hpp"
+#include "core/DateTime.hpp"
 
 namespace nocturo {
 

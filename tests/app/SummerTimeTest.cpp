@@ -10,10 +10,10 @@
 
 #include "app/AppScene.hpp"
 #include "app/Main.hpp"
-#include "app/SettingsKeys.hpp"
-#include "ephemeris/_getMoonLocation.hpp"
+#include "settings/SettingsKeys.hpp"
+#include "ephemeris/components/_getMoonLocation.hpp"
 #include "platform/Engine.hpp"
-#include "platform/Format.hpp"
+#include "core/Format.hpp"
 #include "platform/UiSystem.hpp"
 #include "support/LogCapture.hpp"
 #include "support/Printers.hpp"

@@ -35,7 +35,7 @@ TEST(PhaseSearch, FindsTheEventFromAnEstimateDaysOff) {
       {"full, estimate two days early", PhaseEvent::Full, DateTime::utc(2026, 12, 10), full.addDays(-2), 0},
       {"full, estimate two days late", PhaseEvent::Full, DateTime::utc(2026, 12, 10), full.addDays(2), 0},
       {"full within hours of the start", PhaseEvent::Full, full.addHours(-3), full.addHours(-1), 0},
-      {"full just passed: the next one", PhaseEvent::Full, full.addMinutes(1), full.addDays(29.5), 29.5},
+      {"full just passed: the next one", PhaseEvent::Full, full.addSeconds(60 * (1)), full.addDays(29.5), 29.5},
       {"new, estimate a day early", PhaseEvent::New, full, full.addDays(13.8), 14.8},
       {"new across a year end", PhaseEvent::New, DateTime::utc(2026, 12, 30), full.addDays(15.8), 14.8},
   };

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/SettingsKeys.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "placeservices/PlaceTime.hpp"
 #include "platform/StoredSettings.hpp"
 #include "support/Printers.hpp"
