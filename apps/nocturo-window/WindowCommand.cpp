@@ -18,6 +18,8 @@
 #include "platform/linux/FixedPosition.hpp"
 #include "platform/linux/LinuxSensors.hpp"
 #include "platform/window/WindowBackend.hpp"
+#include "platform/headless/HeadlessBackend.hpp"
+#include "OpenOnPlace.hpp"
 
 namespace nocturo {
 namespace {
@@ -113,20 +115,48 @@ int runOneSky(const CommandLine& line) {
   // A file named on the command line is where the user stands, not in the data directory.
   if (!request.screenshotPath.empty()) request.screenshotPath = std::filesystem::absolute(request.screenshotPath).string();
 
+  // The sky is computed as "nocturo sky" computes it, off screen; the window then opens the
+  // whole app on that place and moment as a pick of the place would.
+  SkyRequest offScreen = request;
+  offScreen.extraFrames = 0;
+  offScreen.screenshotPath.clear();
+  SkyReportData report;
+  {
+    HeadlessBackend headless(request.at);
+    auto engine = openEngine(headless, request.dataDir, request.web);
+    report = runSkyReport(*engine, offScreen);
+  }
+  if (!report.placeFound || !report.ready) {
+    if (!report.lookupError.empty()) std::fprintf(stderr, "nocturo: %s\n", report.lookupError.c_str());
+    if (scripted) std::fputs((line.json ? skyReportJson(report) + "\n" : skyReportText(report)).c_str(), stdout);
+    return 1;
+  }
+
   LinuxSensors sensors({.fixedPosition = parseFixedPosition(line.installation.gps)});
   auto backend = openWindow(line, sensors);
   if (!backend) return -1;
-  auto engine = openEngine(*backend, request.dataDir, request.web);
-  SkyReportData report = runSkyReport(*engine, request);
+  const SessionOptions session = sessionOptionsOf(line);
+  auto engine = openEngine(*backend, session.dataDir, session.web);
+  SceneConfig config;
+  config.dataServerBaseUrl = session.baseUrl;
+  config.installation = session.installation;
+  const bool opened = openAppOnPlace(*engine, config, report);
   if (!scripted) {
     engine->run();
     return 0;
   }
+  engine->run({.maxFrames = static_cast<uint64_t>(request.extraFrames)});
+  bool written = false;
+  if (!request.screenshotPath.empty()) {
+    engine->capture().captureScreenshot(request.screenshotPath);
+    engine->step();
+    written = std::filesystem::exists(request.screenshotPath);
+  }
   const std::string out = line.json ? skyReportJson(report) + "\n" : skyReportText(report);
   std::fputs(out.c_str(), stdout);
-  if (!request.screenshotPath.empty() && !report.screenshotWritten)
+  if (!request.screenshotPath.empty() && !written)
     std::fprintf(stderr, "nocturo: could not write %s\n", request.screenshotPath.c_str());
-  return report.ready ? 0 : 1;
+  return opened && report.ready ? 0 : 1;
 }
 
 }  // namespace
