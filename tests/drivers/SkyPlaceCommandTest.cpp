@@ -241,6 +241,31 @@ std::vector<std::pair<std::string, std::string>> filesUnder(const std::string& f
   return out;
 }
 
+// A second run in the same data directory whose zone answer is not "OK" after a first that
+// succeeded: no offset, exit 1, never the first run's zone or UTC passed off as the place's.
+TEST(SkyPlaceCommand, AZoneAnswerThatIsNotOkAfterAnEarlierSuccessGivesNoOffset) {
+  testing::TempDir home;
+  testing::TestHttpsServer server;
+  std::string host = server.baseUrl().substr(8);
+  host.pop_back();
+  const std::string environment = "NOCTURO_API_KEY=" + kKey + " NOCTURO_MAPS_HOST=" + host;
+  const std::string args = "sky --place Springfield --at 2026-01-15T12:00:00Z --json --ca-file " +
+                           testing::TestHttpsServer::caFile();
+  server.body(kGeocode, geocodeAnswer("Springfield", "Illinois"));
+  server.body(kTimeZone, zoneAnswer(0, -21600));
+  CommandRun first = nocturo(home, args, environment);
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(nlohmann::json::parse(first.out)["zone_offset_sec"], -21600);
+  server.body(kTimeZone, R"({"status":"ZERO_RESULTS"})");
+  CommandRun second = nocturo(home, args, environment);
+  EXPECT_EQ(second.status, 1);
+  auto j = nlohmann::json::parse(second.out);
+  EXPECT_EQ(j["zone_offset_sec"], nullptr);
+  EXPECT_EQ(j["zone"], nullptr) << "the first run's zone is not this place's answer";
+  EXPECT_EQ(j["zisa_sec"], 0);
+  EXPECT_NE(second.err.find("no time-zone offset"), std::string::npos) << second.err;
+}
+
 // A whole keyed session of the app, once with lookups that succeed and once with lookups that
 // fail, both with answers that echo the key: the search, the pick with its zone lookup, the
 // favourite. Nothing the app wrote holds the key: not the dumps with every label shown, stderr,
