@@ -63,6 +63,7 @@ void TestHttpsServer::Impl::answer(const httplib::Request& request, httplib::Res
   }
   if (r.delayMs) std::this_thread::sleep_for(std::chrono::milliseconds(r.delayMs));
   response.status = r.status;
+  if (!r.location.empty()) response.set_header("Location", r.location);
   if (r.chunkCount <= 1 && !r.closeMidBody) {
     response.set_content(r.body, r.contentType.c_str());
     return;

@@ -23,6 +23,7 @@ class TestHttpsServer {
     int chunkDelayMs = 0;      // …with this pause before each
     int delayMs = 0;           // pause before answering at all
     bool closeMidBody = false; // send half, then drop the connection
+    std::string location;      // a Location header, for a redirect
   };
 
   TestHttpsServer();
