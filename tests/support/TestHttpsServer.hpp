@@ -23,13 +23,14 @@ class TestHttpsServer {
     int chunkDelayMs = 0;      // …with this pause before each
     int delayMs = 0;           // pause before answering at all
     bool closeMidBody = false; // send half, then drop the connection
-    std::string location;      // a Location header, for a redirect
   };
 
   TestHttpsServer();
   ~TestHttpsServer();
 
   void route(const std::string& path, Route route);
+  // Answers the path with a 302 to the location.
+  void redirect(const std::string& path, const std::string& location);
   void body(const std::string& path, std::string body, int status = 200) {
     route(path, Route{status, std::move(body)});
   }
