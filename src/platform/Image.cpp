@@ -1,5 +1,7 @@
 #include "platform/Image.hpp"
 
+#include "platform/PictureDecoding.hpp"
+
 #include <limits>
 
 #include <stb_image.h>
@@ -21,15 +23,7 @@ Result<Image> decodeImage(const std::vector<uint8_t>& bytes) {
 }
 
 Result<Image> decodeImage(const std::vector<uint8_t>& bytes, int maxWidth, int maxHeight) {
-  if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
-    return Error{"no image data"};
-  int width = 0, height = 0, channels = 0;
-  if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels))
-    return Error{std::string("cannot decode image: ") + stbi_failure_reason()};
-  if (width > maxWidth || height > maxHeight)
-    return Error{"image of " + std::to_string(width) + "x" + std::to_string(height) + " exceeds the allowed " +
-                 std::to_string(maxWidth) + "x" + std::to_string(maxHeight)};
-  return decodeImage(bytes);
+  return decodePicture(bytes, PictureLimits{maxWidth, maxHeight});
 }
 
 Result<std::vector<uint8_t>> encodePng(const Image& image) {
