@@ -167,23 +167,22 @@ void StoredSettings::set(const std::string& key, Value value) {
   } else {
     values_.emplace(key, std::move(value));
   }
+  ++changeCount_;
   if (db_) changed_.insert(key);
 }
 
 Result<bool> StoredSettings::flush() {
   if (!db_ || changed_.empty()) return true;
+  auto failed = [this](std::string message) -> Result<bool> {
+    lastFailureReason_ = sqlite3_errmsg(db_);
+    if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return Error{std::move(message)};
+  };
   if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-    return Error{sqliteError(db_, "cannot begin settings write")};
-  auto written = writeChanged();
-  if (!written) {
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    return written;
-  }
-  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    std::string message = sqliteError(db_, "cannot commit settings");
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    return Error{message};
-  }
+    return failed(sqliteError(db_, "cannot begin settings write"));
+  if (auto written = writeChanged(); !written) return failed(written.error());
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return failed(sqliteError(db_, "cannot commit settings"));
   changed_.clear();
   return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -41,8 +42,13 @@ class StoredSettings {
   void setString(const std::string& key, const std::string& value) { set(key, value); }
 
   bool dirty() const { return !changed_.empty(); }
+  // Counts the writes that changed a value, so a caller can tell whether a failed flush is
+  // worth trying again.
+  uint64_t changeCount() const { return changeCount_; }
   // Writes the changed keys in one transaction; a failure is returned and the keys stay dirty.
   Result<bool> flush();
+  // SQLite's own words for the last failed flush ("database or disk is full").
+  const std::string& lastFailureReason() const { return lastFailureReason_; }
 
  private:
   void set(const std::string& key, Value value);
@@ -52,6 +58,8 @@ class StoredSettings {
 
   std::unordered_map<std::string, Value> values_;
   std::unordered_set<std::string> changed_;
+  uint64_t changeCount_ = 0;
+  std::string lastFailureReason_;
   sqlite3* db_ = nullptr;
 };
 
