@@ -184,9 +184,9 @@ int runWindowCommand(const std::vector<std::string>& arguments) {
   }
   const std::string out = flags.json ? skyReportJson(report) + "\n" : skyReportText(report);
   std::fputs(out.c_str(), stdout);
-  if (!request.screenshotPath.empty() && !report.screenshotWritten)
-    std::fprintf(stderr, "nocturo: could not write %s\n", request.screenshotPath.c_str());
-  return report.ready ? 0 : 1;
+  const bool screenshotLost = !request.screenshotPath.empty() && !report.screenshotWritten;
+  if (screenshotLost) std::fprintf(stderr, "nocturo: could not write %s\n", request.screenshotPath.c_str());
+  return report.ready && !screenshotLost ? 0 : 1;
 }
 
 }  // namespace nocturo

@@ -12,6 +12,7 @@
 #include "ephemeris/SetRiseTime.hpp"
 #include "ephemeris/SkyMath.hpp"
 #include "ephemeris/_getMoonLocation.hpp"
+#include "platform/PictureDecoding.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Format.hpp"
 #include "platform/Json.hpp"
@@ -159,9 +160,12 @@ SkyReportData runSkyReport(Engine& engine, const SkyRequest& request) {
 
   engine.run({.maxFrames = static_cast<uint64_t>(request.extraFrames)});
   if (!request.screenshotPath.empty()) {
+    const size_t failuresBefore = engine.capture().failures().size();
     engine.capture().captureScreenshot(request.screenshotPath);
     engine.step();
-    report.screenshotWritten = Files::exists(request.screenshotPath);
+    // A file left from an earlier run is not this run's picture.
+    report.screenshotWritten = engine.capture().failures().size() == failuresBefore &&
+                               checkPngFile(request.screenshotPath).ok();
   }
 
   report.ready = scene.moonLocation->isFileReady && scene.moonLocation->lastCrossings.has_value();

@@ -1,5 +1,6 @@
 #include "platform/Image.hpp"
 
+#include "platform/Files.hpp"
 #include "platform/PictureDecoding.hpp"
 
 #include <limits>
@@ -41,12 +42,9 @@ Result<std::vector<uint8_t>> encodePng(const Image& image) {
 }
 
 Result<bool> writePng(const Image& image, const std::string& path) {
-  if (image.width <= 0 || image.height <= 0 ||
-      image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4)
-    return Error{"image has no pixels to write"};
-  if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4))
-    return Error{"cannot write " + path};
-  return true;
+  auto png = encodePng(image);
+  if (!png) return Error{png.error()};
+  return Files::writeAtomically(path, std::string(png->begin(), png->end()));
 }
 
 }  // namespace nocturo

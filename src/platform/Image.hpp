@@ -21,6 +21,8 @@ Result<Image> decodeImage(const std::vector<uint8_t>& bytes);
 // libpng and libjpeg-turbo, expected to be at most maxWidth × maxHeight. The header's size is
 // checked before any pixel memory is taken and a PNG's data may inflate only to its rows.
 Result<Image> decodeImage(const std::vector<uint8_t>& bytes, int maxWidth, int maxHeight);
+// Written to a side file that is renamed into place only when every byte is on disk, so the
+// path holds the whole picture or what it held before, never a cut-off one.
 Result<bool> writePng(const Image& image, const std::string& path);
 // PNG bytes of an image, for answers made in process.
 Result<std::vector<uint8_t>> encodePng(const Image& image);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/Files.hpp"
+
 namespace nocturo {
 namespace {
 
@@ -29,6 +31,19 @@ std::string pictureSizeRefusal(uint64_t width, uint64_t height, const PictureLim
     return {};
   return "image of " + std::to_string(width) + "x" + std::to_string(height) + " exceeds the allowed " +
          std::to_string(limits.maxWidth) + "x" + std::to_string(limits.maxHeight);
+}
+
+Result<bool> checkPngFile(const std::string& path) {
+  // A screen of 16k × 16k is more than any display; its PNG is far below 1 GiB.
+  constexpr PictureLimits kScreen{16384, 16384};
+  if (!Files::exists(path)) return Error{"no file " + path};
+  auto bytes = Files::readText(path, size_t{1} << 30);
+  if (!bytes) return Error{bytes.error()};
+  if (bytes->empty()) return Error{path + " is empty"};
+  const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
+  if (pictureFormat(data) != PictureFormat::Png) return Error{path + " is not a PNG"};
+  if (auto whole = checkPngStream(data, kScreen); !whole) return Error{path + " is not a whole PNG: " + whole.error()};
+  return true;
 }
 
 Result<Image> decodePicture(std::span<const uint8_t> bytes, const PictureLimits& limits) {

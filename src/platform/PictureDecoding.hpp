@@ -36,6 +36,10 @@ Result<Image> decodeJpeg(std::span<const uint8_t> bytes, const PictureLimits& li
 // its rows hold (a 2 MB body must not inflate to gigabytes, even into a discarded buffer).
 Result<bool> checkPngStream(std::span<const uint8_t> bytes, const PictureLimits& limits);
 
+// A capture the app wrote: there, not empty, and a whole PNG (every chunk to IEND, its data
+// inflating to its rows), so that a cut-off file is never handed on as a picture.
+Result<bool> checkPngFile(const std::string& path);
+
 // "image of 600x600 exceeds the allowed 512x512", or empty when the size is allowed.
 std::string pictureSizeRefusal(uint64_t width, uint64_t height, const PictureLimits& limits);
 
