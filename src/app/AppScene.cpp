@@ -24,6 +24,7 @@
 
 #include "app/Main.hpp"
 #include "app/PlaceServices.hpp"
+#include "app/StoredRanges.hpp"
 #include "app/SceneComposition.hpp"
 #include "ephemeris/_getMoonLocation.hpp"
 #include "map/EmbeddedStaticMapService.hpp"
@@ -99,6 +100,8 @@ void configurePlaces(AppScene& s) {
 // component: its start-up may read a cached coefficient file at once, and the ephemeris
 // component must already have found the indicators' owner to take them down again.
 AppScene composeSkyPart(Engine& engine, const SceneConfig& config) {
+  // Before any component reads the store: hand-edited values out of range are not places.
+  checkStoredRanges(engine.settings());
   SceneParts parts(engine.scene());
   AppScene s;
   s.scripts = &parts.object("Scripts");

@@ -12,10 +12,11 @@
 #include "ephemeris/SetRiseTime.hpp"
 #include "ephemeris/SkyMath.hpp"
 #include "ephemeris/_getMoonLocation.hpp"
-#include "platform/PictureDecoding.hpp"
+#include "placeservices/PlaceText.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Format.hpp"
 #include "platform/Json.hpp"
+#include "platform/PictureDecoding.hpp"
 #include "platform/UiControls.hpp"
 #include "ui/UI_script.hpp"
 
@@ -201,7 +202,8 @@ std::string skyReportText(const SkyReportData& r) {
   out << "Sky at " << formatIso8601(r.request.at) << " for " << formatFloat(r.lat) << ", " << formatFloat(r.lon)
       << " (local time UTC" << (r.zisaSec >= 0 ? "+" : "") << formatFloat(r.zisaSec / 3600.0f) << " h"
       << (r.zoneOffsetSec ? ", from the place's time zone" : "") << ")\n";
-  out << "Place: " << r.address.value_or("unnamed (coordinates only)") << "\n";
+  // A stored or found name is text, never terminal control: no ESC sequences, no forged lines.
+  out << "Place: " << (r.address ? withoutControls(*r.address) : "unnamed (coordinates only)") << "\n";
   if (!r.ready) {
     out << "No coefficient file could be had";
     if (r.toast) out << " (" << *r.toast << ")";

@@ -159,6 +159,16 @@ std::string StoredSettings::getString(const std::string& key, const std::string&
   return value ? *value : fallback;
 }
 
+const StoredSettings::Value* StoredSettings::find(const std::string& key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
+void StoredSettings::forget(const std::string& key) {
+  values_.erase(key);
+  changed_.erase(key);
+}
+
 void StoredSettings::set(const std::string& key, Value value) {
   auto it = values_.find(key);
   if (it != values_.end()) {

@@ -41,6 +41,12 @@ class StoredSettings {
   void setInt(const std::string& key, int value) { set(key, value); }
   void setString(const std::string& key, const std::string& value) { set(key, value); }
 
+  // The value under key as stored, of whatever type, or null.
+  const Value* find(const std::string& key) const;
+  // Drops a value from what this run reads, so that readers get their defaults; the stored
+  // row stays until the key is written again.
+  void forget(const std::string& key);
+
   bool dirty() const { return !changed_.empty(); }
   // Counts the writes that changed a value, so a caller can tell whether a failed flush is
   // worth trying again.
