@@ -116,7 +116,10 @@ int runApp(std::vector<std::string> args, const WindowOptions& windowOptions) {
   }
   const bool scripted = !flags->script.empty() || flags->frames > 0 || !flags->screenshot.empty();
 
-  LinuxSensors sensors({.fixedPosition = parseFixedPosition(flags->gps)});
+  // --gps was checked with the flags; the installation's own is checked, and said, here.
+  const bool ownGps = flags->gps != session->installation.gps;
+  LinuxSensors sensors({.fixedPosition = ownGps ? parseFixedPosition(flags->gps)
+                                                : installedFixedPosition(session->installation)});
   WindowOptions options = windowOptions;
   options.dataDirectory = session->dataDir;
   auto backend = WindowBackend::open(options, sensors);
@@ -168,7 +171,7 @@ int runWindowCommand(const std::vector<std::string>& arguments) {
   // A file named on the command line is where the user stands, not in the data directory.
   if (!request.screenshotPath.empty()) request.screenshotPath = std::filesystem::absolute(request.screenshotPath).string();
 
-  LinuxSensors sensors({.fixedPosition = parseFixedPosition(InstallationSettings::load().gps)});
+  LinuxSensors sensors({.fixedPosition = installedFixedPosition(InstallationSettings::load())});
   options.dataDirectory = request.dataDir;
   auto backend = WindowBackend::open(options, sensors);
   if (!backend) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -18,6 +19,12 @@ struct InstallationSettings {
   std::string apiKey;
   std::string storeUrl;
   std::string gps;  // "LAT,LON": a fixed position for a desktop without a location service
+  // Where each value given came from, by key ("gps"): the file's path or the variable's name.
+  std::map<std::string, std::string> origins;
+
+  // A store page's URL goes into a share sheet and a mail program's command line; a longer one
+  // is no page address and is not shared.
+  static constexpr size_t kMaxStoreUrlBytes = 2000;
 
   static constexpr const char* kGoogleMapsHost = "maps.googleapis.com";
   // A name that never resolves (RFC 2606), answered inside the app by the embedded place service.
@@ -27,7 +34,14 @@ struct InstallationSettings {
   // The file:// URL of the shipped coefficient files: the installed data folder, or the
   // checkout's when running from a build tree.
   static std::string defaultBaseUrl();
+  // Values that cannot be used are said on stderr, with the setting and its source, and
+  // left out as if not given.
   static InstallationSettings load(const std::string& configPath = defaultConfigPath());
+
+  // "from /home/u/.config/nocturo/config", "from the environment (NOCTURO_GPS)".
+  std::string origin(const std::string& key) const;
+  // Says on stderr that a setting cannot be used, why, and what is done instead.
+  void reportUnusable(const std::string& key, const std::string& why, const std::string& instead) const;
 };
 
 // "key = value" lines; "#" starts a comment line.
