@@ -1,7 +1,7 @@
 // The offline static map: one answer (read the request, draw, encode) at scale 1 and 2.
 #include <benchmark/benchmark.h>
 
-#include "map/EmbeddedStaticMapService.hpp"
+#include "map/offline/EmbeddedStaticMapService.hpp"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
-#include <vector>
+
+#include "drivers/CommandLine.hpp"
 
 namespace nocturo {
 
@@ -14,6 +15,6 @@ std::string windowUsage();
 // --lat, --lon, --zisa, --json) it draws the sky of that place and moment, and with --frames
 // or --screenshot prints the same report as "nocturo sky". --window WxH sets the window's
 // size. Returns -1 when no window could be opened (the caller then falls back).
-int runWindowCommand(const std::vector<std::string>& args);
+int runWindowCommand(const CommandLine& line);
 
 }  // namespace nocturo

@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "ScriptCommand.hpp"
-#include "SkyCommand.hpp"
 #include "WindowCommand.hpp"
-#include "platform/Files.hpp"
-#include "platform/Log.hpp"
+#include "drivers/CommandLine.hpp"
+#include "drivers/ScriptCommand.hpp"
+#include "drivers/SkyCommand.hpp"
+#include "core/Files.hpp"
+#include "core/Log.hpp"
 
 namespace {
 
@@ -45,9 +46,6 @@ void routeLog(bool verbose) {
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   const bool verbose = takeVerbose(args);
-  const bool headless = std::erase(args, std::string("--headless")) > 0;
-  const bool sky = !args.empty() && args[0] == "sky";
-  if (sky) args.erase(args.begin());
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h") {
       std::printf("%s%s%s", nocturo::skyUsage().c_str(), nocturo::windowUsage().c_str(),
@@ -59,12 +57,18 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
+  auto read = nocturo::readCommandLine(args);
+  if (!read) {
+    const bool sky = std::find(args.begin(), args.end(), "sky") != args.end();
+    std::fprintf(stderr, "nocturo%s: %s\n%s", sky ? " sky" : "", read.error().c_str(), nocturo::skyUsage().c_str());
+    return 2;
+  }
+  const nocturo::CommandLine& line = *read;
   routeLog(verbose);
-  const bool script = std::find(args.begin(), args.end(), "--script") != args.end();
-  if (!sky && headless && script) return nocturo::runHeadlessCommand(args);
-  if (!sky && !headless && nocturo::windowAvailable())
-    if (int code = nocturo::runWindowCommand(args); code >= 0) return code;
+  if (!line.sky && line.headless && line.script) return nocturo::runHeadlessCommand(line);
+  if (!line.sky && !line.headless && nocturo::windowAvailable())
+    if (int code = nocturo::runWindowCommand(line); code >= 0) return code;
   // A script where no window could be opened plays headless.
-  if (!sky && script) return nocturo::runHeadlessCommand(args);
-  return nocturo::runSkyCommand(args, !sky);
+  if (!line.sky && line.script) return nocturo::runHeadlessCommand(line);
+  return nocturo::runSkyCommand(line, !line.sky);
 }

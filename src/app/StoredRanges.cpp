@@ -3,16 +3,16 @@
 #include <cmath>
 #include <limits>
 
-#include "app/SettingsKeys.hpp"
-#include "platform/Format.hpp"
-#include "platform/Log.hpp"
+#include "settings/SettingsKeys.hpp"
+#include "core/Format.hpp"
+#include "core/Log.hpp"
 #include "platform/StoredSettings.hpp"
 
 namespace nocturo {
 namespace {
 
 struct FloatRange {
-  const char* key;
+  SettingKey<float> key;
   float low, high;
 };
 
@@ -36,12 +36,12 @@ std::string rangeText(const FloatRange& r) {
 
 void checkStoredRanges(StoredSettings& settings) {
   for (const FloatRange& r : kRanges) {
-    const StoredSettings::Value* stored = settings.find(r.key);
+    const StoredSettings::Value* stored = settings.find(r.key.name);
     const float* value = stored ? std::get_if<float>(stored) : nullptr;
     if (!value || (std::isfinite(*value) && *value >= r.low && *value <= r.high)) continue;
-    Log::line(std::string("settings: stored ") + r.key + " = " + formatFloat(*value) + " is not " + rangeText(r) +
+    Log::line(std::string("settings: stored ") + r.key.name + " = " + formatFloat(*value) + " is not " + rangeText(r) +
               "; its default is used");
-    settings.forget(r.key);
+    settings.forget(r.key.name);
   }
 }
 

@@ -1,6 +1,6 @@
 #include "platform/Image.hpp"
 
-#include "platform/Files.hpp"
+#include "core/Files.hpp"
 #include "platform/PictureDecoding.hpp"
 
 #include <limits>

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "platform/Files.hpp"
-#include "platform/Log.hpp"
+#include "core/Files.hpp"
+#include "core/Log.hpp"
 
 namespace nocturo {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/Files.hpp"
+#include "core/Files.hpp"
 
 namespace nocturo {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/Image.hpp"
-#include "platform/Result.hpp"
+#include "core/Result.hpp"
 
 namespace nocturo {
 

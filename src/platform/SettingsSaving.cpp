@@ -1,6 +1,6 @@
 #include "platform/SettingsSaving.hpp"
 
-#include "platform/Log.hpp"
+#include "core/Log.hpp"
 #include "platform/StoredSettings.hpp"
 
 namespace nocturo {

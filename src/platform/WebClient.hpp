@@ -8,7 +8,7 @@
 
 #include "platform/FrameTask.hpp"
 #include "platform/Image.hpp"
-#include "platform/Result.hpp"
+#include "core/Result.hpp"
 
 namespace nocturo {
 

@@ -2,8 +2,8 @@
 // stops at its line (exit 2 from the command line), and no cut-off file is left.
 #include <gtest/gtest.h>
 
-#include "app/ScriptedSession.hpp"
-#include "platform/Files.hpp"
+#include "drivers/ScriptedSession.hpp"
+#include "core/Files.hpp"
 #include "platform/PictureDecoding.hpp"
 #include "support/FullDisk.hpp"
 #include "support/LogCapture.hpp"

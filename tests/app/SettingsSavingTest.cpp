@@ -8,9 +8,9 @@
 #include <algorithm>
 
 #include "app/Main.hpp"
-#include "app/SettingsKeys.hpp"
-#include "platform/Log.hpp"
-#include "support/AppFixture.hpp"
+#include "settings/SettingsKeys.hpp"
+#include "core/Log.hpp"
+#include "support/app/AppFixture.hpp"
 #include "support/FullDisk.hpp"
 #include "ui/UI_script.hpp"
 

@@ -7,10 +7,10 @@
 
 #include <algorithm>
 
-#include "app/SettingsKeys.hpp"
-#include "app/StoredPlace.hpp"
+#include "settings/SettingsKeys.hpp"
+#include "drivers/StoredPlace.hpp"
 #include "platform/Engine.hpp"
-#include "support/AppFixture.hpp"
+#include "support/app/AppFixture.hpp"
 #include "support/RunNocturo.hpp"
 #include "support/ShippedData.hpp"
 
@@ -39,7 +39,8 @@ class StoredRangesTest : public testing::AppFixture {
 
 TEST_F(StoredRangesTest, AValueOutOfItsRangeFallsBackToItsDefaultWithOneLogLine) {
   struct Case {
-    std::string key, row;
+    SettingKey<float> key;
+    std::string row;
     float fallback;  // what the key's reader with this default then gets
   };
   const Case cases[] = {
@@ -54,13 +55,13 @@ TEST_F(StoredRangesTest, AValueOutOfItsRangeFallsBackToItsDefaultWithOneLogLine)
       {keys::sun_h, "('sun_h', 0, 91)", 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
+    SCOPED_TRACE(c.key.name);
     log.lines.clear();
     tamper(dataDir_.file("settings.db"), c.row);
     compose();
     EXPECT_FLOAT_EQ(engine().settings().getFloat(c.key, c.fallback), c.fallback);
-    EXPECT_EQ(linesAbout(c.key), 1);
-    tamper(dataDir_.file("settings.db"), "('" + c.key + "', 0, 0)");  // mended for the next case
+    EXPECT_EQ(linesAbout(c.key.name), 1);
+    tamper(dataDir_.file("settings.db"), "('" + std::string(c.key.name) + "', 0, 0)");  // mended for the next case
   }
   // Values at the ends of their ranges are places and offsets like any other.
   log.lines.clear();

@@ -2,11 +2,11 @@
 // path to a local HTTPS server: each is a failed fetch, and the picture shown before stays.
 #include <gtest/gtest.h>
 
-#include "app/SettingsKeys.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "map/_googleMap.hpp"
 #include "platform/Engine.hpp"
 #include "platform/UiControls.hpp"
-#include "support/AppFixture.hpp"
+#include "support/app/AppFixture.hpp"
 #include "support/HostilePictures.hpp"
 #include "support/TestHttpsServer.hpp"
 

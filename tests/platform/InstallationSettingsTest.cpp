@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "platform/Files.hpp"
+#include "core/Files.hpp"
 #include "platform/InstallationSettings.hpp"
-#include "platform/Log.hpp"
+#include "core/Log.hpp"
 #include "support/EngineFixture.hpp"
 
 namespace nocturo {

@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "platform/Engine.hpp"
-#include "platform/Files.hpp"
+#include "core/Files.hpp"
 #include "platform/PictureDecoding.hpp"
 #include "platform/UiControls.hpp"
 #include "share/_Share.hpp"
-#include "support/AppFixture.hpp"
+#include "support/app/AppFixture.hpp"
 #include "support/FullDisk.hpp"
 #include "ui/UI_script.hpp"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/SettingsKeys.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "platform/Backend.hpp"
 #include "platform/DrawList.hpp"
 #include "platform/Engine.hpp"

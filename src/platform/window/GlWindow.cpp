@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
-#include "platform/Log.hpp"
+#include "core/Log.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 // Mesa's software rasteriser keeps some of LLVM's code-generation state until the process
