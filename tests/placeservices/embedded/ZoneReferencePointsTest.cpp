@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "placeservices/TimeZoonAPI_Res.hpp"
 #include "placeservices/embedded/EmbeddedPlaceService.hpp"
 #include "placeservices/embedded/ZoneOffsets.hpp"
 #include "placeservices/embedded/ZoneReferencePoints.hpp"
@@ -80,6 +81,10 @@ TEST_F(RemotePlacesTest, FarFromEveryTownAndPointTheZoneIsSaidToBeAGuess) {
   EXPECT_EQ(sea["timeZoneId"], "Etc/GMT+2");
   EXPECT_EQ(sea["zoneConfidence"], "guess");
   EXPECT_TRUE(log.contains("timezone: 45,-35 is 1000 km from the nearest town or zone point; Etc/GMT+2 is a guess"));
+  // The app's record of the answer carries the word, as it reads the answer.
+  const auto record = readJsonRecord<TimeZoonAPI_Res>(sea.dump());
+  ASSERT_TRUE(record.ok());
+  EXPECT_EQ(record->zoneConfidence, "guess");
   log.lines.clear();
   EXPECT_EQ(zone(35.6813, 139.7663, 1784116800)["zoneConfidence"], "near");
   EXPECT_FALSE(log.contains("is a guess"));
