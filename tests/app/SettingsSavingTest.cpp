@@ -3,7 +3,11 @@
 // when saving works again, and the next run sees the place picked meanwhile.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -16,6 +20,36 @@
 
 namespace nocturo {
 namespace {
+
+// Files no one may write while it lives, not even root (the immutable flag), and writable again
+// after; ok() is false where the flag cannot be set (no privilege for it, another file system).
+class Unwritable {
+ public:
+  explicit Unwritable(std::vector<std::string> paths) : paths_(std::move(paths)) {
+    ok_ = true;
+    for (const std::string& p : paths_) ok_ = setFlag(p, true) && ok_;
+  }
+  ~Unwritable() {
+    for (const std::string& p : paths_) setFlag(p, false);
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  static bool setFlag(const std::string& path, bool on) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+      flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+      done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+  }
+  std::vector<std::string> paths_;
+  bool ok_ = false;
+};
 
 class SettingsSavingTest : public testing::AppFixture {
  protected:
@@ -75,6 +109,23 @@ TEST_F(SettingsSavingTest, AFullDiskIsSaidOnceAndThePicksAreSavedWhenItClears) {
   EXPECT_EQ(errors.size(), 2u);
   EXPECT_FLOAT_EQ(storedLat(), 12.5f) << "the next run sees the pick made while the disk was full";
   EXPECT_FLOAT_EQ(engine().settings().getFloat(keys::c_lon, 0), 99.5f);
+}
+
+TEST_F(SettingsSavingTest, AStoreTheUserCannotWriteIsSaidOnceAndWrittenWhenItCanBe) {
+  const std::string db = dataDir_.file("settings.db");
+  {
+    Unwritable readOnly({db, db + "-wal"});
+    if (!readOnly.ok()) GTEST_SKIP() << "no immutable flag here";
+    engine().settings().setFloat(keys::c_lat, 48.86f);
+    ASSERT_TRUE(toastShows("Settings cannot be saved: "));
+    frames(120);
+    EXPECT_EQ(failedWrites(), 1);
+    EXPECT_EQ(errors.size(), 1u);
+  }
+  engine().settings().setFloat(keys::c_lon, 2.35f);
+  ASSERT_TRUE(toastShows("Settings are saved again"));
+  EXPECT_EQ(errors.size(), 2u);
+  EXPECT_FLOAT_EQ(storedLat(), 48.86f);
 }
 
 TEST_F(SettingsSavingTest, AStoreAnotherProgramHoldsIsSaidOnceAndWrittenWhenReleased) {
