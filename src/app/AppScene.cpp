@@ -133,7 +133,7 @@ AppScene composeScene(Engine& engine, const SceneConfig& config) {
   s.mapPageParts.earthBase->localPosition = {0, -63, 0};
   // The map's markers are for the map camera alone.
   if (s.main->bg_cam) s.main->bg_cam->cullingMask = kAllLayers & ~layerBit(kMapLayer);
-  s.share = composeShare(engine, s.phasePage, installation.storeUrl);
+  s.share = composeShare(engine, s.phasePage, installation.usableStoreUrl());
   composeSampleListPanel(parts, engine, s);
   registerTemplates(engine.scene(), config);
   configurePages(*s.ui, config, s);

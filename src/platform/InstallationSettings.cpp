@@ -70,14 +70,16 @@ InstallationSettings InstallationSettings::load(const std::string& configPath) {
   overrideFromEnvironment(s, s.apiKey, "api_key", "NOCTURO_API_KEY");
   overrideFromEnvironment(s, s.storeUrl, "store_url", "NOCTURO_STORE_URL");
   overrideFromEnvironment(s, s.gps, "gps", "NOCTURO_GPS");
-  if (s.storeUrl.size() > kMaxStoreUrlBytes) {
-    s.reportUnusable("store_url", "is " + std::to_string(s.storeUrl.size()) + " bytes long, more than " +
-                     std::to_string(kMaxStoreUrlBytes), "the app's own store page is shared");
-    s.storeUrl.clear();
-  }
   if (s.mapsHost.empty()) s.mapsHost = s.apiKey.empty() ? kEmbeddedMapsHost : kGoogleMapsHost;
   if (!s.baseUrl.empty() && s.baseUrl.back() != '/') s.baseUrl += '/';
   return s;
+}
+
+std::string InstallationSettings::usableStoreUrl() const {
+  if (storeUrl.size() <= kMaxStoreUrlBytes) return storeUrl;
+  reportUnusable("store_url", "is " + std::to_string(storeUrl.size()) + " bytes long, more than " +
+                 std::to_string(kMaxStoreUrlBytes), "the app's own store page is shared");
+  return {};
 }
 
 std::string InstallationSettings::origin(const std::string& key) const {

@@ -34,9 +34,12 @@ struct InstallationSettings {
   // The file:// URL of the shipped coefficient files: the running program's own prefix's
   // data folder, or the checkout's when it runs from the build tree (see ShippedData.hpp).
   static std::string defaultBaseUrl();
-  // Values that cannot be used are said on stderr, with the setting and its source, and
-  // left out as if not given.
   static InstallationSettings load(const std::string& configPath = defaultConfigPath());
+
+  // The store page to share: empty (the app's own) when the setting is longer than
+  // kMaxStoreUrlBytes, which is then said on stderr with its source. Asked where the share is
+  // made, once a run, not at every load of the settings.
+  std::string usableStoreUrl() const;
 
   // "from /home/u/.config/nocturo/config", "from the environment (NOCTURO_GPS)".
   std::string origin(const std::string& key) const;

@@ -70,7 +70,7 @@ TEST(ScriptParse, EveryStepAndItsErrors) {
       {"now 2025-10-07T01:00:00\n", "line 1: now takes"},
       {"now 2025-10-07 01:00:00Z\n", "line 1: now takes"},
       // A byte-order mark begins only the file.
-      {"dump\n\xEF\xBB\xBFdump\n", "line 2: unknown step"},
+      {"dump\n\xEF\xBB\xBF" "dump\n", "line 2: unknown step"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);

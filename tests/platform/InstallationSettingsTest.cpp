@@ -57,7 +57,9 @@ TEST(InstallationSettings, AStoreUrlLongerThan2000BytesIsSaidWithItsSourceAndNot
     if (c.envValue.empty()) unsetenv("NOCTURO_STORE_URL");
     else setenv("NOCTURO_STORE_URL", c.envValue.c_str(), 1);
     ErrorCapture errors;
-    EXPECT_EQ(InstallationSettings::load(config).storeUrl, c.expectedUrl);
+    const InstallationSettings loaded = InstallationSettings::load(config);
+    EXPECT_TRUE(errors.lines.empty()) << "loading says nothing: each process of a run loads them";
+    EXPECT_EQ(loaded.usableStoreUrl(), c.expectedUrl);
     if (c.said.empty()) {
       EXPECT_TRUE(errors.lines.empty());
     } else {
