@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <cstdlib>
 
 #include "platform/Image.hpp"
@@ -89,6 +91,20 @@ TEST(PictureDecodingTest, EveryKindOfPngComesOutAsRgba) {
     ASSERT_EQ(image->rgba.size(), 3u * 2 * 4);
     EXPECT_EQ((std::array<uint8_t, 4>{image->rgba[4], image->rgba[5], image->rgba[6], image->rgba[7]}), c.pixel1);
   }
+}
+
+// A compressed text chunk small on the wire but 64 MiB inflated: libpng stops at the chunk
+// limit and drops the chunk; the picture itself is still good.
+TEST(PictureDecodingTest, ACompressedTextBombIsDroppedAndThePictureKept) {
+  std::vector<uint8_t> zeros(64u << 20);
+  uLongf size = compressBound(static_cast<uLong>(zeros.size()));
+  std::vector<uint8_t> packed(size);
+  ASSERT_EQ(compress2(packed.data(), &size, zeros.data(), static_cast<uLong>(zeros.size()), 9), Z_OK);
+  std::string text("Comment\0\0", 9);
+  text.append(packed.begin(), packed.begin() + static_cast<long>(size));
+  Result<Image> image = decodePicture(pngOf(3, 2, 8, 6, rows(3, 2, 4), 0, {{"zTXt", text}}), k512);
+  ASSERT_TRUE(image.ok()) << image.error();
+  EXPECT_EQ(image->rgba[4], 4);
 }
 
 TEST(PictureDecodingTest, AJpegAndTheAppsOwnPngDecodeToTheirPixels) {
