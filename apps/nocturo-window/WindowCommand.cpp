@@ -84,7 +84,8 @@ int runApp(const CommandLine& line) {
   }
   const bool scripted = line.script || line.frames.value_or(0) > 0 || line.screenshot;
 
-  LinuxSensors sensors({.fixedPosition = parseFixedPosition(line.gps.value_or(line.installation.gps))});
+  // --gps was checked with the flags; the installation's own is checked, and said, here.
+  LinuxSensors sensors({.fixedPosition = line.gps ? parseFixedPosition(*line.gps) : installedFixedPosition(line.installation)});
   auto backend = openWindow(line, sensors);
   if (!backend) return -1;
   if (scripted) return runScriptCommand(scriptOf(scriptText, line), session, backend.get());
@@ -132,7 +133,7 @@ int runOneSky(const CommandLine& line) {
     return 1;
   }
 
-  LinuxSensors sensors({.fixedPosition = parseFixedPosition(line.installation.gps)});
+  LinuxSensors sensors({.fixedPosition = installedFixedPosition(line.installation)});
   auto backend = openWindow(line, sensors);
   if (!backend) return -1;
   const SessionOptions session = sessionOptionsOf(line);
@@ -154,9 +155,9 @@ int runOneSky(const CommandLine& line) {
   }
   const std::string out = line.json ? skyReportJson(report) + "\n" : skyReportText(report);
   std::fputs(out.c_str(), stdout);
-  if (!request.screenshotPath.empty() && !written)
-    std::fprintf(stderr, "nocturo: could not write %s\n", request.screenshotPath.c_str());
-  return opened && report.ready ? 0 : 1;
+  const bool screenshotLost = !request.screenshotPath.empty() && !written;
+  if (screenshotLost) std::fprintf(stderr, "nocturo: could not write %s\n", request.screenshotPath.c_str());
+  return opened && report.ready && !screenshotLost ? 0 : 1;
 }
 
 }  // namespace
