@@ -40,6 +40,7 @@ class Main : public Component {
   float c_lat = 0;
   float c_lon = 0;
   float c_zisa_sec = 0;
+  std::string c_zone;  // the place's IANA zone; empty: c_zisa_sec holds at every moment
   std::string c_address;
   SceneObject* favIcon = nullptr;
   SceneObject* nonFavIcon = nullptr;
@@ -95,7 +96,11 @@ class Main : public Component {
   FrameTask cityLookup(std::string name);
   FrameTask applyInTurn(TaskHandle before, std::string cityName, float lat, float lon);
 
+  void showSettingsNotice();
+
   bool touchIsScroll_ = false;  // the current touch began on a scroll view
+  std::string settingsNotice_;  // waiting for the toast to be free
+  std::string shownNotice_;     // the last one shown
   TaskHandle applying_;         // the place application started last
 };
 

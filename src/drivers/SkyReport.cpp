@@ -12,9 +12,11 @@
 #include "ephemeris/components/SetRiseTime.hpp"
 #include "ephemeris/SkyMath.hpp"
 #include "ephemeris/components/_getMoonLocation.hpp"
+#include "placeservices/PlaceText.hpp"
 #include "platform/Engine.hpp"
 #include "core/Format.hpp"
 #include "platform/Json.hpp"
+#include "platform/PictureDecoding.hpp"
 #include "platform/UiControls.hpp"
 #include "ui/UI_script.hpp"
 
@@ -26,6 +28,7 @@ std::string text(const TextLabel* label) { return label ? label->text : ""; }
 const char* barStateName(SetRiseTime::State state) {
   switch (state) {
     case SetRiseTime::State::Span: return "span";
+    case SetRiseTime::State::OneSided: return "one_sided";
     case SetRiseTime::State::Polar: return "polar";
     case SetRiseTime::State::Unknown: return "unknown";
   }
@@ -48,8 +51,10 @@ BodyReport readBody(const SetRiseTime& bar, std::optional<SeriesValue> eq, float
   b.azimuth = azimuth;
   b.elevation = elevation;
   b.up = up;
-  if (!c.beforeUnknown) b.before = c.before;
-  if (!c.afterUnknown) b.after = c.after;
+  // A one-sided bar's missing end has no crossing within 24 hours: no moment to give.
+  const bool oneSided = bar.state == SetRiseTime::State::OneSided;
+  if (!c.beforeUnknown && !(oneSided && c.before == target)) b.before = c.before;
+  if (!c.afterUnknown && !(oneSided && c.after == target)) b.after = c.after;
   b.barState = barStateName(bar.state);
   // A polar or unknown bar shows no marker position, so the report gives no rate for it.
   const float rate = crossingRate(target, c.before, c.after);
@@ -69,6 +74,12 @@ void readWidgets(Engine& engine, const SkyScene& scene, SkyReportData& report) {
   report.phaseRate = (scene.phaseBar->gameObject().localPosition.x - scene.phaseBar->start_x) / scene.phaseBar->length;
   report.nextFullText = text(scene.nextFullLabel);
   report.nextNewText = text(scene.nextNewLabel);
+  report.zone = settings.getString(keys::c_zone, "");
+  report.offsets = m.lastOffsets;
+  if (const auto& d = m.lastPhaseDates) {
+    if (d->fullFound) report.nextFullUtc = d->nextFull;
+    if (d->newFound) report.nextNewUtc = d->nextNew;
+  }
   const Crossings& c = *m.lastCrossings;
   report.sun = readBody(*scene.sunBar, m.sunSeries(at), settings.getFloat(keys::sun_A, 0),
                         settings.getFloat(keys::sun_h, 0), m.isSunRise,
@@ -141,6 +152,9 @@ SkyReportData runSkyReport(Engine& engine, const SkyRequest& request) {
   report.zisaSec = request.zisaSec;
   report.address = request.address;
   engine.settings().setFloat(keys::zisa_sec, request.zisaSec);
+  // The request's offset holds at every moment unless a lookup below finds the place's zone
+  // (a zone a previous run in this data directory stored is not this run's).
+  engine.settings().setString(keys::c_zone, "");
 
   SkyScene scene = composeSkyScene(engine, request.baseUrl);
   _getUsrLocation* places =
@@ -159,9 +173,12 @@ SkyReportData runSkyReport(Engine& engine, const SkyRequest& request) {
 
   engine.run({.maxFrames = static_cast<uint64_t>(request.extraFrames)});
   if (!request.screenshotPath.empty()) {
+    const size_t failuresBefore = engine.capture().failures().size();
     engine.capture().captureScreenshot(request.screenshotPath);
     engine.step();
-    report.screenshotWritten = Files::exists(request.screenshotPath);
+    // A file left from an earlier run is not this run's picture.
+    report.screenshotWritten = engine.capture().failures().size() == failuresBefore &&
+                               checkPngFile(request.screenshotPath).ok();
   }
 
   report.ready = scene.moonLocation->isFileReady && scene.moonLocation->lastCrossings.has_value();
@@ -189,7 +206,24 @@ std::string skyReportJson(const SkyReportData& r) {
   j.set("place", optionalText(r.place));
   j.set("address", optionalText(r.address));
   j.set("zone_offset_sec", r.zoneOffsetSec ? JsonValue::number(*r.zoneOffsetSec) : JsonValue{});
+  if (r.ready) {
+    auto minute = [](const std::optional<DateTime>& t) { return t ? JsonValue::string(formatIso8601(*t)) : JsonValue{}; };
+    j.set("next_full_utc", minute(r.nextFullUtc));
+    j.set("next_new_utc", minute(r.nextNewUtc));
+    j.set("zone", r.zone.empty() ? JsonValue{} : JsonValue::string(r.zone));
+    j.set("offsets_sec", r.offsets ? shownOffsetsJson(*r.offsets) : JsonValue{});
+  }
   return writeJson(j);
+}
+
+JsonValue shownOffsetsJson(const ShownOffsets& o) {
+  JsonValue j;
+  const std::pair<const char*, float> all[] = {{"target", o.target},         {"sun_before", o.sunBefore},
+                                               {"sun_after", o.sunAfter},     {"moon_before", o.moonBefore},
+                                               {"moon_after", o.moonAfter},   {"next_full", o.nextFull},
+                                               {"next_new", o.nextNew}};
+  for (const auto& [key, value] : all) j.set(key, JsonValue::number(value));
+  return j;
 }
 
 std::string skyReportText(const SkyReportData& r) {
@@ -197,7 +231,8 @@ std::string skyReportText(const SkyReportData& r) {
   out << "Sky at " << formatIso8601(r.request.at) << " for " << formatFloat(r.lat) << ", " << formatFloat(r.lon)
       << " (local time UTC" << (r.zisaSec >= 0 ? "+" : "") << formatFloat(r.zisaSec / 3600.0f) << " h"
       << (r.zoneOffsetSec ? ", from the place's time zone" : "") << ")\n";
-  out << "Place: " << r.address.value_or("unnamed (coordinates only)") << "\n";
+  // A stored or found name is text, never terminal control: no ESC sequences, no forged lines.
+  out << "Place: " << (r.address ? withoutControls(*r.address) : "unnamed (coordinates only)") << "\n";
   if (!r.ready) {
     out << "No coefficient file could be had";
     if (r.toast) out << " (" << *r.toast << ")";
@@ -219,6 +254,13 @@ std::string skyReportText(const SkyReportData& r) {
       << ", next new moon " << r.nextNewText << "\n";
   static const char* kBands[] = {"night", "day", "civil twilight", "nautical twilight", "astronomical twilight"};
   out << "Sky: " << kBands[r.twilightStep] << "\n";
+  if (r.offsets && !r.zone.empty()) {
+    const ShownOffsets& o = *r.offsets;
+    auto h = [](float seconds) { return (seconds >= 0 ? "+" : "") + formatFloat(seconds / 3600.0f); };
+    out << "Local times in " << r.zone << ", UTC offsets in hours: target " << h(o.target) << "; sun " << h(o.sunBefore)
+        << " / " << h(o.sunAfter) << "; moon " << h(o.moonBefore) << " / " << h(o.moonAfter) << "; full moon "
+        << h(o.nextFull) << ", new moon " << h(o.nextNew) << "\n";
+  }
   return out.str();
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/DateTime.hpp"
+#include "ephemeris/components/_getMoonLocation.hpp"
+#include "platform/Json.hpp"
 #include "platform/InstallationSettings.hpp"
 #include "platform/WebClient.hpp"
 
@@ -60,6 +62,10 @@ struct SkyReportData {
   int twilightStep = 0;
   float phaseRate = 0;
   std::string nextFullText, nextNewText;
+  // The moments the labels show, UTC to the minute; empty where only the estimate could be had.
+  std::optional<DateTime> nextFullUtc, nextNewUtc;
+  std::string zone;                     // the place's IANA zone the offsets came from; empty: fixed
+  std::optional<ShownOffsets> offsets;  // the offset each moment was shown with
   BodyReport sun, moon;
   bool screenshotWritten = false;
 };
@@ -72,6 +78,9 @@ struct SkyReportData {
 SkyReportData runSkyReport(Engine& engine, const SkyRequest& request);
 
 std::string skyReportJson(const SkyReportData& report);
+// The offsets a recomputation showed its moments with, as the report and a session's dump give
+// them: "target", "sun_before", "sun_after", "moon_before", "moon_after", "next_full", "next_new".
+JsonValue shownOffsetsJson(const ShownOffsets& offsets);
 std::string skyReportText(const SkyReportData& report);
 
 }  // namespace nocturo

@@ -232,7 +232,7 @@ const std::vector<uint8_t>& WebRequest::bytes() const { return state_->body; }
 std::string WebRequest::text() const { return {state_->body.begin(), state_->body.end()}; }
 Result<Image> WebRequest::image() const {
   if (state_->image) return *state_->image;
-  return decodeImage(state_->body);
+  return decodeImage(state_->body, kLargestWebPicture, kLargestWebPicture);
 }
 Result<Image> WebRequest::image(int maxWidth, int maxHeight) const {
   auto shared = sharedImage(maxWidth, maxHeight);

@@ -24,6 +24,8 @@ struct WebOptions {
 class WebClient;
 class BackgroundWorker;
 
+inline constexpr int kLargestWebPicture = 8192;
+
 // An answer made inside the process for a host served without a network.
 struct InProcessAnswer {
   InProcessAnswer() = default;
@@ -58,8 +60,9 @@ class WebRequest {
   long status() const;
   const std::vector<uint8_t>& bytes() const;
   std::string text() const;
+  // A PNG or JPEG body decoded by the hardened decoders (Image.hpp), at most
+  // kLargestWebPicture on a side, or only when the header says it is at most maxWidth × maxHeight.
   Result<Image> image() const;
-  // Decoded only when the header says it is at most maxWidth × maxHeight.
   Result<Image> image(int maxWidth, int maxHeight) const;
   // The same as a handle: an answer made in process hands its picture over without a copy.
   Result<std::shared_ptr<const Image>> sharedImage(int maxWidth, int maxHeight) const;

@@ -144,7 +144,7 @@ TEST_F(GoogleMapTest, AnAnswerThatIsNoPictureLeavesThePreviousOneAndIsAskedAgain
   const Case cases[] = {
       {"html page", {200, "<html><body>We're sorry...</body></html>", "text/html"}, "GetMapError@Geo:cannot decode image"},
       {"truncated png", {200, png.substr(0, png.size() / 2), "image/png"}, "GetMapError@Geo:cannot decode image"},
-      {"30000 square header", {200, huge, "image/png"}, "GetMapError@Geo:cannot decode image"},
+      {"30000 square header", {200, huge, "image/png"}, "GetMapError@Geo:image of 30000x30000 exceeds the allowed 512x512"},
       {"larger than asked", {200, oversized, "image/png"}, "GetMapError@Geo:image of 600x600 exceeds the allowed 512x512"},
       {"service error", {403, "denied", "text/plain"}, "GetMapError@Geo:HTTP/1.1 403"},
   };
@@ -165,6 +165,24 @@ TEST_F(GoogleMapTest, AnAnswerThatIsNoPictureLeavesThePreviousOneAndIsAskedAgain
   ASSERT_TRUE(refreshAndWait(++sent));
   EXPECT_TRUE(gm->isMap);
   EXPECT_NE(raw->texture, shown);
+}
+
+// At scale 2 the picture is twice the size asked for: that is accepted, one pixel more is not.
+TEST_F(GoogleMapTest, AScaleTwoPictureOfTwiceTheSizeIsTakenAndNoLarger) {
+  gm->doubleResolution = true;
+  server.route(kPath, {200, pngOf(512, 2), "image/png"});
+  ASSERT_TRUE(refreshAndWait(1));
+  EXPECT_TRUE(gm->isMap);
+  ASSERT_TRUE(raw->texture);
+  EXPECT_EQ(raw->texture->width, 1024);
+  const auto shown = raw->texture;
+  testing::LogCapture log;
+  server.route(kPath, {200, pngOf(1025), "image/png"});
+  setPlace(69.6496f, 18.956f);
+  ASSERT_TRUE(refreshAndWait(2));
+  EXPECT_FALSE(gm->isMap);
+  EXPECT_EQ(raw->texture, shown);
+  EXPECT_TRUE(log.contains("GetMapError@Geo:image of 1025x1025 exceeds the allowed 1024x1024"));
 }
 
 TEST_F(GoogleMapTest, CompassTogglesTheNeedleOnTheTrueHeading) {

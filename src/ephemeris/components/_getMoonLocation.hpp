@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "ephemeris/CoefficientSet.hpp"
@@ -27,6 +28,20 @@ class UI_script;
 // zeros have no reader and are not carried.)
 struct SkyRecord {
   float sunAzimuth, sunElevation, moonAzimuth, moonElevation;
+  float phaseRate;  // 0 new, 0.5 full, in [0, 1)
+};
+
+// The next full and new moon after a target moment, UTC: found on the coefficient series, or
+// the mean-month estimate where the files needed for that could not be had.
+struct PhaseDates {
+  DateTime nextFull, nextNew;
+  bool fullFound = false, newFound = false;  // false: the moment is the estimate
+};
+
+// The offsets of local time from UTC, seconds, with which the moments of the last
+// recomputation were shown: each its own, where the place has a zone.
+struct ShownOffsets {
+  float target, sunBefore, sunAfter, moonBefore, moonAfter, nextFull, nextNew;
 };
 
 // The ephemeris component: the yearly coefficient files, the sky positions of the sun and the
@@ -61,6 +76,9 @@ class _getMoonLocation : public Component {
   UI_script* ui_script = nullptr;
   // The crossings of the last recomputation, in UTC.
   std::optional<Crossings> lastCrossings;
+  // The next full and new moon of the last recomputation.
+  std::optional<PhaseDates> lastPhaseDates;
+  std::optional<ShownOffsets> lastOffsets;
 
   void start() override;
 
@@ -76,11 +94,17 @@ class _getMoonLocation : public Component {
   std::optional<SeriesValue> moonSeries(const DateTime& utc) const;
   HorizonAngles _getLocalAngles(float RA, float Dec, float _lon, float _lat, const DateTime& _target_time);
   EclipticAngles _getEclipticAngles(float RA, float Dec);
-  // The sky position record of a moment; also moves the phase bar and sets the next full and
-  // new moon labels. Empty when the files hold no data for the moment. A moment is evaluated
+  // The sky position record of a moment; also moves the phase bar. Empty when the files hold
+  // no data for the moment. A moment is evaluated
   // on the file of the target year when that file covers it (days counted on past the year's
   // ends), else on the file of its own year.
   std::optional<SkyRecord> getAngles(const DateTime& _target_time, float _lat, float _lon);
+  // The phase rate of a moment, in the arithmetic getAngles uses, without touching the store.
+  std::optional<float> phaseRateAt(const DateTime& utc) const;
+  // The next full and new moon after a target moment whose phase rate is given.
+  PhaseDates findPhaseDates(const DateTime& target, float rate) const;
+  // The offset of local time from UTC at a moment, seconds, for the place shown.
+  float localOffsetAt(const DateTime& utc) const;
 
   // The one entry point of a recomputation.
   void pointTimePosition(const DateTime& _target_time, float _lat, float _lon);
@@ -97,10 +121,14 @@ class _getMoonLocation : public Component {
   void setLoad(int year, Load load);
   std::optional<Load> loadOf(int year) const;
   bool yearsReadyFor(const Request& request);
+  // The years whose files a recomputation of the moment may read: the rise/set search's 24
+  // hours either way, and the days around the next full and new moon.
+  std::set<int> yearsFor(const DateTime& t) const;
+  void showPhaseDates(const DateTime& target, float rate);
   void resumePending();
   void recompute(const Request& request);
   void showBar(SetRiseTime* bar, const DateTime& target, const DateTime& before, const DateTime& after,
-               bool beforeUnknown, bool afterUnknown, bool up, float zisa);
+               bool beforeUnknown, bool afterUnknown, bool up);
   void reportMissingData(const Crossings& c);
   std::optional<Elevations> sampleElevations(const DateTime& utc, float lat, float lon);
   struct Bodies {
