@@ -82,6 +82,12 @@ void configureSky(AppScene& s, const SceneConfig& config) {
   s.moonLocation->currentMoonPos = s.moonBar;
   s.moonLocation->next_full_day_txt = s.nextFullLabel;
   s.moonLocation->next_zero_day_txt = s.nextNewLabel;
+  s.moonLocation->sunDayStrip = s.phaseDetails.strip;
+  s.moonLocation->moon_state_txt = s.phaseDetails.moonState;
+  s.moonLocation->rise_set_txt = s.phaseDetails.riseSet;
+  // Rise and set at the positions' own geometric horizon unless the installation asks for
+  // the almanac's.
+  s.moonLocation->rise_set = riseSetOf(config.installation.riseSet).value_or(RiseSet::Geometric);
 }
 
 void configurePlaces(AppScene& s) {

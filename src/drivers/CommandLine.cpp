@@ -155,6 +155,8 @@ Result<CommandLine> readCommandLine(const std::vector<std::string>& args) {
   line.dataDir = Files::defaultDataDirectory();
   line.baseUrl = line.installation.baseUrl;
   line.web.caFile = line.installation.caFile;
+  if (const std::string& r = line.installation.riseSet; !r.empty() && r != "geometric" && r != "almanac")
+    return Error{"the installation setting rise_set takes geometric or almanac, not " + quoted(r)};
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
     // The command's name comes first, or after --headless only.
@@ -162,8 +164,9 @@ Result<CommandLine> readCommandLine(const std::vector<std::string>& args) {
       line.sky = true;
       continue;
     }
-    if (flag == "--json" || flag == "--headless") {
-      (flag == "--json" ? line.json : line.headless) = true;
+    if (flag == "--json" || flag == "--headless" || flag == "--almanac") {
+      (flag == "--json" ? line.json : flag == "--headless" ? line.headless : line.almanac) = true;
+      if (flag == "--almanac") line.installation.riseSet = "almanac";
       line.given.push_back(flag);
       continue;
     }

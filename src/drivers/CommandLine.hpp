@@ -22,6 +22,7 @@ struct CommandLine {
   bool sky = false;       // the first argument was "sky"
   bool headless = false;  // --headless
   bool json = false;      // --json
+  bool almanac = false;   // --almanac: rise and set by the almanac's convention, over "rise_set"
 
   std::optional<std::string> place;
   std::optional<float> lat, lon;      // degrees, north and east positive

@@ -6,6 +6,7 @@
 #include "app/Main.hpp"
 #include "app/PlaceServices.hpp"
 #include "settings/SettingsKeys.hpp"
+#include "drivers/SkyDayReport.hpp"
 #include "drivers/SkyPlaceLookup.hpp"
 #include "app/SkyScene.hpp"
 #include "ephemeris/components/MoonPhase.hpp"
@@ -76,6 +77,9 @@ void readWidgets(Engine& engine, const SkyScene& scene, SkyReportData& report) {
   report.moon = readBody(*scene.moonBar, m.moonSeries(at), settings.getFloat(keys::moon_A, 0),
                          settings.getFloat(keys::moon_h, 0), m.isMoonRise,
                          {c.moonBefore, c.moonAfter, c.unknown.moonBefore, c.unknown.moonAfter}, at);
+  report.riseSet = riseSetName(m.rise_set);
+  report.sunDay = m.lastSunDay;
+  report.moonState = m.lastMoonState;
 }
 
 JsonValue bodyJson(const BodyReport& b) {
@@ -142,7 +146,7 @@ SkyReportData runSkyReport(Engine& engine, const SkyRequest& request) {
   report.address = request.address;
   engine.settings().setFloat(keys::zisa_sec, request.zisaSec);
 
-  SkyScene scene = composeSkyScene(engine, request.baseUrl);
+  SkyScene scene = composeSkyScene(engine, request.baseUrl, request.riseSet);
   _getUsrLocation* places =
       request.place || request.zoneFromLookup ? &composePlaces(engine, *scene.scripts, request) : nullptr;
   engine.step();  // every component starts
@@ -189,6 +193,11 @@ std::string skyReportJson(const SkyReportData& r) {
   j.set("place", optionalText(r.place));
   j.set("address", optionalText(r.address));
   j.set("zone_offset_sec", r.zoneOffsetSec ? JsonValue::number(*r.zoneOffsetSec) : JsonValue{});
+  if (r.ready) {
+    j.set("rise_set", JsonValue::string(r.riseSet));
+    j.set("sun_day", r.sunDay ? sunDayJson(*r.sunDay, r.zisaSec) : JsonValue{});
+    j.set("moon_state", r.moonState ? moonStateJson(*r.moonState) : JsonValue{});
+  }
   return writeJson(j);
 }
 
@@ -219,6 +228,7 @@ std::string skyReportText(const SkyReportData& r) {
       << ", next new moon " << r.nextNewText << "\n";
   static const char* kBands[] = {"night", "day", "civil twilight", "nautical twilight", "astronomical twilight"};
   out << "Sky: " << kBands[r.twilightStep] << "\n";
+  out << skyDayText(r.sunDay, r.moonState, r.zisaSec, r.riseSet);
   return out.str();
 }
 

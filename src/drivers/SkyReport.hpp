@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/DateTime.hpp"
+#include "ephemeris/MoonState.hpp"
+#include "ephemeris/SunDay.hpp"
 #include "platform/InstallationSettings.hpp"
 #include "platform/WebClient.hpp"
 
@@ -30,6 +32,7 @@ struct SkyRequest {
   std::string dataDir;
   std::string baseUrl;
   WebOptions web;
+  std::string riseSet;  // the installation's "rise_set", or "almanac" from --almanac
   double loadTimeoutSeconds = 60;
   int extraFrames = 0;          // frames to run after the animations have ended
   std::string screenshotPath;   // when set, the last frame is captured to this PNG
@@ -61,6 +64,9 @@ struct SkyReportData {
   float phaseRate = 0;
   std::string nextFullText, nextNewText;
   BodyReport sun, moon;
+  std::string riseSet = "geometric";   // the convention the crossings are timed by
+  std::optional<SunDay> sunDay;        // the target's local day
+  std::optional<MoonState> moonState;  // at the target
   bool screenshotWritten = false;
 };
 

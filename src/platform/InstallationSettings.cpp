@@ -58,6 +58,7 @@ InstallationSettings InstallationSettings::load(const std::string& configPath) {
     take("api_key", s.apiKey);
     take("store_url", s.storeUrl);
     take("gps", s.gps);
+    take("rise_set", s.riseSet);
   }
   overrideFromEnvironment(s.baseUrl, "NOCTURO_BASE_URL");
   overrideFromEnvironment(s.caFile, "NOCTURO_CA_FILE");
@@ -65,6 +66,7 @@ InstallationSettings InstallationSettings::load(const std::string& configPath) {
   overrideFromEnvironment(s.apiKey, "NOCTURO_API_KEY");
   overrideFromEnvironment(s.storeUrl, "NOCTURO_STORE_URL");
   overrideFromEnvironment(s.gps, "NOCTURO_GPS");
+  overrideFromEnvironment(s.riseSet, "NOCTURO_RISE_SET");
   if (s.mapsHost.empty()) s.mapsHost = s.apiKey.empty() ? kEmbeddedMapsHost : kGoogleMapsHost;
   if (!s.baseUrl.empty() && s.baseUrl.back() != '/') s.baseUrl += '/';
   return s;

@@ -18,6 +18,7 @@ struct InstallationSettings {
   std::string apiKey;
   std::string storeUrl;
   std::string gps;  // "LAT,LON": a fixed position for a desktop without a location service
+  std::string riseSet;  // "geometric" (also when empty) or "almanac": the height rise and set are timed at
 
   static constexpr const char* kGoogleMapsHost = "maps.googleapis.com";
   // A name that never resolves (RFC 2606), answered inside the app by the embedded place service.

@@ -109,8 +109,10 @@ std::optional<Elevations> _getMoonLocation::sampleElevations(const DateTime& utc
   const float T = julianCenturiesOfDate(civil);
   writeTJD(T);
   const float thetaG = greenwichSiderealHours(civil, T);
-  return Elevations{elevationAtSiderealTime(bodies->sun.ra, bodies->sun.dec, lon, lat, thetaG),
-                    elevationAtSiderealTime(bodies->moon.ra, bodies->moon.dec, lon, lat, thetaG)};
+  // Heights above the convention's horizon: its crossings are the rise and set.
+  const Elevations h0 = horizonsAt(bodies->moon);
+  return Elevations{elevationAtSiderealTime(bodies->sun.ra, bodies->sun.dec, lon, lat, thetaG) - h0.sun,
+                    elevationAtSiderealTime(bodies->moon.ra, bodies->moon.dec, lon, lat, thetaG) - h0.moon};
 }
 
 void _getMoonLocation::pointTimePosition(const DateTime& _target_time, float _lat, float _lon) {
@@ -130,7 +132,9 @@ void _getMoonLocation::recompute(const Request& request) {
     Log::line("no ephemeris data for " + formatIso8601(target));
     return;
   }
-  const Elevations e0{r0->sunElevation, r0->moonElevation};
+  const std::optional<SeriesValue> moonAtTarget = moonSeries(target);
+  const Elevations h0 = moonAtTarget ? horizonsAt(*moonAtTarget) : Elevations{sunHorizon(rise_set), 0};
+  const Elevations e0{r0->sunElevation - h0.sun, r0->moonElevation - h0.moon};
   const Crossings c = searchCrossings(target, e0, [&](const DateTime& m) {
     return sampleElevations(m, request.lat, request.lon);
   });
@@ -144,6 +148,7 @@ void _getMoonLocation::recompute(const Request& request) {
   showBar(currentSunPos, target, c.sunBefore, c.sunAfter, c.unknown.sunBefore, c.unknown.sunAfter, isSunRise, z);
   showBar(currentMoonPos, target, c.moonBefore, c.moonAfter, c.unknown.moonBefore, c.unknown.moonAfter, isMoonRise, z);
   setLocation(r0->sunAzimuth, r0->sunElevation, r0->moonAzimuth, r0->moonElevation, request.lat);
+  recomputeDetails(request, z);
   reportMissingData(c);
 }
 

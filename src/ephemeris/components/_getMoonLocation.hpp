@@ -6,8 +6,11 @@
 
 #include "ephemeris/CoefficientSet.hpp"
 #include "ephemeris/Coordinates.hpp"
+#include "ephemeris/MoonState.hpp"
+#include "ephemeris/RiseSetConvention.hpp"
 #include "ephemeris/RiseSetSearch.hpp"
 #include "ephemeris/Series.hpp"
+#include "ephemeris/SunDay.hpp"
 #include "ephemeris/TimeScale.hpp"
 #include "platform/Component.hpp"
 #include "core/DateTime.hpp"
@@ -19,6 +22,7 @@ class Main;
 class MoonPhase;
 class SceneObject;
 class SetRiseTime;
+class SunDayStrip;
 class TextLabel;
 class UI_script;
 
@@ -50,6 +54,13 @@ class _getMoonLocation : public Component {
   SceneObject* sun_map_rise = nullptr;
   SceneObject* sun_map_set = nullptr;
   SceneObject* moon_rotate = nullptr;
+  // The sun's day and the moon's state on the phase page, and the words for the rise/set
+  // convention the bars use.
+  SunDayStrip* sunDayStrip = nullptr;
+  TextLabel* moon_state_txt = nullptr;
+  TextLabel* rise_set_txt = nullptr;
+  // Installation setting "rise_set": which height counts as rise and set.
+  RiseSet rise_set = RiseSet::Geometric;
   // Installation setting: the data server's base URL, ending in "/".
   std::string dataServerBaseUrl;
 
@@ -61,6 +72,9 @@ class _getMoonLocation : public Component {
   UI_script* ui_script = nullptr;
   // The crossings of the last recomputation, in UTC.
   std::optional<Crossings> lastCrossings;
+  // The local day of the last recomputation's target, and the moon's state at it.
+  std::optional<SunDay> lastSunDay;
+  std::optional<MoonState> lastMoonState;
 
   void start() override;
 
@@ -109,6 +123,13 @@ class _getMoonLocation : public Component {
   // Both series at a moment; empty when either has no data there.
   std::optional<Bodies> bodiesAt(const CivilTime& civil) const;
   void writeTJD(float T);
+  // The sun's day and the moon's state (MoonLocationDetails.cpp).
+  void recomputeDetails(const Request& request, float zisa);
+  SunDay sunDayOf(const Request& request, float zisa) const;
+  std::optional<MoonState> moonStateAt(const DateTime& utc) const;
+  std::optional<float> eastElongationAt(const DateTime& utc) const;
+  // The heights that count as the horizon for the convention, degrees.
+  Elevations horizonsAt(const SeriesValue& moon) const;
 
   std::map<int, std::shared_ptr<const CoefficientSet>> years_;
   std::map<int, Load> loads_;
