@@ -28,20 +28,20 @@ Layout placed(Spot portrait, Spot landscape, Vector2 size) {
 constexpr float kStripLength = 480;
 constexpr float kStripHeight = 28;
 constexpr float kRowHeight = 30;
-constexpr int kFont = 24;
+constexpr int kFont = 21;
 constexpr Color kCaption{0.8f, 0.8f, 0.85f, 1};
 
 // Name, morning and evening columns across the strip's width, under it.
 void tableRow(SceneParts& parts, SceneObject* table, SunDayStrip& strip, int row, const std::string& name) {
   const float y = -kStripHeight / 2 - 14 - kRowHeight * (static_cast<float>(row) + 0.5f);
   const std::string suffix = std::to_string(row);
-  parts.label("Name" + suffix, table, Layout::centred({-kStripLength / 2 + 95, y}, {190, kRowHeight}), name, kFont,
+  parts.label("Name" + suffix, table, Layout::centred({-kStripLength / 2 + 70, y}, {140, kRowHeight}), name, kFont,
               TextAlign::MiddleLeft)
       .color = kCaption;
   TextLabel& morning =
-      parts.label("Morning" + suffix, table, Layout::centred({kStripLength / 2 - 217, y}, {145, kRowHeight}), "", kFont);
+      parts.label("Morning" + suffix, table, Layout::centred({kStripLength / 2 - 250, y}, {160, kRowHeight}), "", kFont);
   TextLabel& evening =
-      parts.label("Evening" + suffix, table, Layout::centred({kStripLength / 2 - 72, y}, {145, kRowHeight}), "", kFont);
+      parts.label("Evening" + suffix, table, Layout::centred({kStripLength / 2 - 80, y}, {160, kRowHeight}), "", kFont);
   strip.morning_txt[row] = &morning;
   strip.evening_txt[row] = &evening;
 }
@@ -58,9 +58,13 @@ SunDayStrip& sunDayStrip(SceneParts& parts, SceneObject* page) {
     Layout band{{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}};
     strip.bands.push_back(&parts.image("Band" + std::to_string(i), &group, band, Color::black()));
   }
-  parts.label("Midnight", &group, Layout::centred({-kStripLength / 2, kStripHeight / 2 + 16}, {80, 28}), "0h", 22);
-  parts.label("Noon", &group, Layout::centred({0, kStripHeight / 2 + 16}, {80, 28}), "12h", 22);
-  parts.label("Midnight2", &group, Layout::centred({kStripLength / 2, kStripHeight / 2 + 16}, {80, 28}), "24h", 22);
+  // The hours over the strip, the ends' inside it so that they stay on the page.
+  const float over = kStripHeight / 2 + 16;
+  parts.label("Midnight", &group, Layout::centred({-kStripLength / 2 + 40, over}, {80, 28}), "0h", 20,
+              TextAlign::MiddleLeft);
+  parts.label("Noon", &group, Layout::centred({0, over}, {80, 28}), "12h", 20);
+  parts.label("Midnight2", &group, Layout::centred({kStripLength / 2 - 40, over}, {80, 28}), "24h", 20,
+              TextAlign::MiddleRight);
   SceneObject& marker = parts.uiByTransform("Now", &group, Layout::centred({0, 0}, {6, kStripHeight + 16}));
   marker.addComponent<ImageControl>().color = Color::white();
   strip.marker = &marker;
