@@ -78,7 +78,7 @@ std::string skyDayText(const std::optional<SunDay>& day, const std::optional<Moo
   }
   if (state) {
     std::string words = moonStateText(*state);
-    for (char& c : words) if (c == '\n') c = ';';
+    for (size_t at = words.find('\n'); at != std::string::npos; at = words.find('\n', at)) words.replace(at, 1, "; ");
     out += "Moon: " + words + "\n";
   }
   out += "Rise and set: " + riseSet + "\n";

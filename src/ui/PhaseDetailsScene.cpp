@@ -68,8 +68,7 @@ SunDayStrip& sunDayStrip(SceneParts& parts, SceneObject* page) {
   SceneObject& marker = parts.uiByTransform("Now", &group, Layout::centred({0, 0}, {6, kStripHeight + 16}));
   marker.addComponent<ImageControl>().color = Color::white();
   strip.marker = &marker;
-  const char* names[kSunDayRows] = {"Astronomical", "Nautical", "Civil", "Blue hour", "Rise, set", "Golden hour"};
-  for (int i = 0; i < kSunDayRows; ++i) tableRow(parts, &group, strip, i, names[i]);
+  for (int i = 0; i < kSunDayRows; ++i) tableRow(parts, &group, strip, i, sunDayRowNames()[i]);
   return strip;
 }
 

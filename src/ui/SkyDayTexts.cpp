@@ -39,19 +39,21 @@ std::string localClock(const std::optional<DateTime>& utc, float zisa) {
   return utc ? formatDateTime(utc->addSeconds(zisa), "HH:mm") : "none";
 }
 
+const std::array<const char*, kSunDayRows>& sunDayRowNames() {
+  static const std::array<const char*, kSunDayRows> kNames = {"Astronomical", "Nautical",  "Civil",
+                                                              "Blue hour",    "Rise, set", "Golden hour"};
+  return kNames;
+}
+
 std::array<SunDayRow, kSunDayRows> sunDayRows(const SunDay& d, float z) {
-  auto at = [&](SunHeight h) { return SunDayRow{"", localClock(d.rise(h), z), localClock(d.set(h), z)}; };
-  SunDayRow astronomical = at(SunHeight::Astronomical), nautical = at(SunHeight::Nautical), civil = at(SunHeight::Civil),
-            sun = at(SunHeight::Horizon);
-  astronomical.name = "Astronomical";
-  nautical.name = "Nautical";
-  civil.name = "Civil";
-  sun.name = "Sunrise, sunset";
-  const SunDayRow blue{"Blue hour", span(d.rise(SunHeight::Civil), d.rise(SunHeight::BlueGolden), z),
+  const auto& names = sunDayRowNames();
+  auto at = [&](int row, SunHeight h) { return SunDayRow{names[row], localClock(d.rise(h), z), localClock(d.set(h), z)}; };
+  const SunDayRow blue{names[3], span(d.rise(SunHeight::Civil), d.rise(SunHeight::BlueGolden), z),
                        span(d.set(SunHeight::BlueGolden), d.set(SunHeight::Civil), z)};
-  const SunDayRow golden{"Golden hour", span(d.rise(SunHeight::BlueGolden), d.rise(SunHeight::GoldenTop), z),
+  const SunDayRow golden{names[5], span(d.rise(SunHeight::BlueGolden), d.rise(SunHeight::GoldenTop), z),
                          span(d.set(SunHeight::GoldenTop), d.set(SunHeight::BlueGolden), z)};
-  return {astronomical, nautical, civil, blue, sun, golden};
+  return {at(0, SunHeight::Astronomical), at(1, SunHeight::Nautical), at(2, SunHeight::Civil), blue,
+          at(4, SunHeight::Horizon), golden};
 }
 
 std::string moonStateText(const MoonState& s) {

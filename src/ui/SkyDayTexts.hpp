@@ -23,6 +23,8 @@ inline constexpr int kSunDayRows = 6;
 // Astronomical, nautical and civil twilight, blue hour, sunrise and sunset, golden hour: in
 // the morning's order.
 std::array<SunDayRow, kSunDayRows> sunDayRows(const SunDay& day, float zisa);
+// The rows' names alone, as the strip's fixed labels show them.
+const std::array<const char*, kSunDayRows>& sunDayRowNames();
 // "Waxing crescent", then "23.4 % lit · 5.2 days old", then the distance and the apparent
 // diameter, and the near-perigee full moon when this lunation has one, a line each.
 std::string moonStateText(const MoonState& state);
