@@ -79,7 +79,9 @@ PhaseDetails composePhaseDetails(SceneParts& parts, SceneObject* page) {
   d.strip = &sunDayStrip(parts, page);
   d.riseSet = &parts.label("RiseSetConvention", page, placed({0, 200}, {710, 330}, {kStripLength, 30}), "", 22);
   d.riseSet->color = kCaption;
-  d.moonState = &parts.label("MoonState", page, placed({0, 1490}, {710, 700}, {kStripLength, 140}), "", 26);
+  // In landscape clear of the phase bar's "New" (to 530 units right of the centre) and under
+  // the place's row (from 730 units up); four lines at most.
+  d.moonState = &parts.label("MoonState", page, placed({0, 1490}, {745, 667}, {420, 120}), "", 24);
   return d;
 }
 
