@@ -5,11 +5,6 @@
 
 namespace nocturo {
 
-// Whether a window can be had: a display (X11 or Wayland) or a video driver chosen for SDL,
-// such as SDL_VIDEODRIVER=offscreen on a machine without one.
-bool windowAvailable();
-std::string windowUsage();
-
 // The app in a window until the user closes it; with --script, --frames or --screenshot a
 // scripted session drawn in the window instead. Given a place or a moment (--at, --place,
 // --lat, --lon, --zisa, --json) it draws the sky of that place and moment, and with --frames

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "drivers/ScriptCommand.hpp"
+#include "drivers/NocturoMain.hpp"
 #include "drivers/SkyCommand.hpp"
 
 #include "app/AppScene.hpp"
@@ -20,11 +21,6 @@
 
 namespace nocturo {
 namespace {
-
-bool set(const char* name) {
-  const char* v = std::getenv(name);
-  return v && *v;
-}
 
 // A place or a moment on the command line asks for the sky of that place and moment, drawn
 // as the sky report computes it; without one the window is the whole app.
@@ -134,17 +130,6 @@ int runOneSky(const CommandLine& line) {
 }
 
 }  // namespace
-
-std::string windowUsage() {
-  return "       nocturo [--window WxH] [--gps LAT,LON] [--data-dir DIR] [--base-url URL] [--ca-file FILE]\n"
-         "               [--script FILE|-] [--frames N] [--screenshot FILE]: the app in a window where there\n"
-         "                    is a display (or SDL_VIDEODRIVER=offscreen); --script, --frames and --screenshot\n"
-         "                    play a scripted session in it\n"
-         "       nocturo [--headless] [--window WxH] [sky flags]: the sky of one place and moment, in the\n"
-         "                    window or (--headless, no display) as the printed report\n";
-}
-
-bool windowAvailable() { return set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY"); }
 
 int runWindowCommand(const CommandLine& line) { return asksForOneSky(line) ? runOneSky(line) : runApp(line); }
 
