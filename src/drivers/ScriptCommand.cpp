@@ -9,7 +9,7 @@
 namespace nocturo {
 
 std::string headlessUsage() {
-  return "usage: nocturo --headless --script FILE|- [--data-dir DIR] [--base-url URL] [--ca-file FILE]\n";
+  return "usage: nocturo --headless --script FILE|- [--data-dir DIR] [--base-url URL] [--ca-file FILE] [--almanac]\n";
 }
 
 SessionOptions sessionOptionsOf(const CommandLine& line) {

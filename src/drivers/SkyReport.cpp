@@ -80,6 +80,8 @@ void readWidgets(Engine& engine, const SkyScene& scene, SkyReportData& report) {
   report.riseSet = riseSetName(m.rise_set);
   report.sunDay = m.lastSunDay;
   report.moonState = m.lastMoonState;
+  if (const auto& month = report.request.month)
+    report.month = m.moonMonthAt(month->first, month->second, report.lat, report.lon, report.zisaSec);
 }
 
 JsonValue bodyJson(const BodyReport& b) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/DateTime.hpp"
+#include "ephemeris/MoonMonth.hpp"
 #include "ephemeris/MoonState.hpp"
 #include "ephemeris/SunDay.hpp"
 #include "platform/InstallationSettings.hpp"
@@ -33,6 +34,7 @@ struct SkyRequest {
   std::string baseUrl;
   WebOptions web;
   std::string riseSet;  // the installation's "rise_set", or "almanac" from --almanac
+  std::optional<std::pair<int, int>> month;  // also the moon's month of that year and month
   double loadTimeoutSeconds = 60;
   int extraFrames = 0;          // frames to run after the animations have ended
   std::string screenshotPath;   // when set, the last frame is captured to this PNG
@@ -67,6 +69,7 @@ struct SkyReportData {
   std::string riseSet = "geometric";   // the convention the crossings are timed by
   std::optional<SunDay> sunDay;        // the target's local day
   std::optional<MoonState> moonState;  // at the target
+  std::optional<MoonMonth> month;      // when the request asks for one
   bool screenshotWritten = false;
 };
 

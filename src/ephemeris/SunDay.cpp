@@ -12,13 +12,12 @@ DateTime localMidnightUtc(const DateTime& utc, float zisaSec) {
   return DateTime::fromTicks(local.ticks() - intoDay).addSeconds(-zisaSec);
 }
 
-SunDay searchSunDay(const DateTime& start, float horizon, const SunElevationSampler& sample) {
+DayCrossings scanDay(const DateTime& start, const std::vector<float>& heights, const SunElevationSampler& sample) {
   constexpr int kMinutes = 24 * 60;
-  SunDay day;
-  day.start = start;
-  day.horizon = horizon;
+  DayCrossings day;
+  day.rising.resize(heights.size());
+  day.setting.resize(heights.size());
   day.minuteElevations.assign(kMinutes + 1, NAN);
-  const std::array<float, kSunHeights> heights = sunDayHeights(horizon);
   std::optional<float> previous;
   for (int i = 0; i <= kMinutes; ++i) {
     const DateTime m = start.addTicks(i * TimeSpan::ticksPerMinute);
@@ -30,13 +29,28 @@ SunDay searchSunDay(const DateTime& start, float horizon, const SunElevationSamp
     }
     day.minuteElevations[i] = *e;
     if (previous) {
-      for (int h = 0; h < kSunHeights; ++h) {
+      for (size_t h = 0; h < heights.size(); ++h) {
         if (!day.rising[h] && *previous < heights[h] && *e >= heights[h]) day.rising[h] = m;
         if (!day.setting[h] && *previous >= heights[h] && *e < heights[h]) day.setting[h] = m;
       }
     }
     previous = e;
   }
+  return day;
+}
+
+SunDay searchSunDay(const DateTime& start, float horizon, const SunElevationSampler& sample) {
+  const std::array<float, kSunHeights> heights = sunDayHeights(horizon);
+  DayCrossings scan = scanDay(start, {heights.begin(), heights.end()}, sample);
+  SunDay day;
+  day.start = start;
+  day.horizon = horizon;
+  for (int h = 0; h < kSunHeights; ++h) {
+    day.rising[h] = scan.rising[h];
+    day.setting[h] = scan.setting[h];
+  }
+  day.minuteElevations = std::move(scan.minuteElevations);
+  day.complete = scan.complete;
   return day;
 }
 

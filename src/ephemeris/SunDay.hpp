@@ -37,6 +37,15 @@ using SunElevationSampler = std::function<std::optional<float>(const DateTime&)>
 // Local midnight of the calendar day a UTC moment falls on at the given offset, in UTC.
 DateTime localMidnightUtc(const DateTime& utc, float zisaSec);
 
+// The first rising and the first falling crossing of each of some heights over one day's
+// 1441 minutes from its start, and the samples themselves (NaN without data).
+struct DayCrossings {
+  std::vector<std::optional<DateTime>> rising, setting;
+  std::vector<float> minuteElevations;
+  bool complete = true;
+};
+DayCrossings scanDay(const DateTime& start, const std::vector<float>& heights, const SunElevationSampler& sample);
+
 // Scans the day minute by minute from its start, as the rise/set search does: a crossing is
 // the first sample on the other side of the height, up to a minute after the true one. The
 // first crossing of each kind counts (a polar evening may rise again before midnight).

@@ -65,6 +65,24 @@ std::optional<MoonState> _getMoonLocation::moonStateAt(const DateTime& utc) cons
   return s;
 }
 
+MoonMonth _getMoonLocation::moonMonthAt(int year, int month, float lat, float lon, float zisa) const {
+  MoonSamplers s;
+  s.height = [=, this](const DateTime& m) -> std::optional<float> {
+    const CivilTime civil = m.civilTime();
+    const auto bodies = bodiesAt(civil);
+    if (!bodies) return std::nullopt;
+    const float thetaG = greenwichSiderealHours(civil, julianCenturiesOfDate(civil));
+    return elevationAtSiderealTime(bodies->moon.ra, bodies->moon.dec, lon, lat, thetaG) - horizonsAt(bodies->moon).moon;
+  };
+  s.elongation = [this](const DateTime& m) { return eastElongationAt(m); };
+  s.illuminated = [this](const DateTime& m) -> std::optional<float> {
+    const auto b = bodiesAt(m.civilTime());
+    if (!b) return std::nullopt;
+    return illuminatedFraction(elongationDegrees(b->sun.ra, b->sun.dec, b->moon.ra, b->moon.dec), b->moon.dist);
+  };
+  return moonMonth(year, month, zisa, s);
+}
+
 void _getMoonLocation::recomputeDetails(const Request& request, float zisa) {
   lastSunDay = sunDayOf(request, zisa);
   lastMoonState = moonStateAt(request.time);

@@ -6,6 +6,7 @@
 
 #include "ephemeris/CoefficientSet.hpp"
 #include "ephemeris/Coordinates.hpp"
+#include "ephemeris/MoonMonth.hpp"
 #include "ephemeris/MoonState.hpp"
 #include "ephemeris/RiseSetConvention.hpp"
 #include "ephemeris/RiseSetSearch.hpp"
@@ -98,6 +99,9 @@ class _getMoonLocation : public Component {
 
   // The one entry point of a recomputation.
   void pointTimePosition(const DateTime& _target_time, float _lat, float _lon);
+  // The moon's local month at a place (rise and set by the convention), from the files
+  // loaded for the last recomputation.
+  MoonMonth moonMonthAt(int year, int month, float lat, float lon, float zisa) const;
   void setLocation(float _Sun_A, float _Sun_h, float _Moon_A, float _Moon_h, float _lat);
 
  private:
