@@ -34,6 +34,7 @@
 #include "platform/Render.hpp"
 #include "share/ShareScene.hpp"
 #include "ui/DateViewer.hpp"
+#include "ui/MonthViewScene.hpp"
 #include "ui/UI_script.hpp"
 #include "ui/_LocationUI_Main.hpp"
 
@@ -138,6 +139,7 @@ AppScene composeScene(Engine& engine, const SceneConfig& config) {
   if (s.main->bg_cam) s.main->bg_cam->cullingMask = kAllLayers & ~layerBit(kMapLayer);
   s.share = composeShare(engine, s.phasePage, installation.storeUrl);
   composeSampleListPanel(parts, engine, s);
+  s.monthView = composeMonthView(parts, engine, s.canvas, s.phasePage, s.main);
   registerTemplates(engine.scene(), config);
   configurePages(*s.ui, config, s);
   configurePlaces(s);

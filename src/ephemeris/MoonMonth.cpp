@@ -1,5 +1,6 @@
 #include "ephemeris/MoonMonth.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -14,47 +15,52 @@ int daysIn(int year, int month) {
   return month == 2 && DateTime::isLeapYear(year) ? 29 : kDays[month - 1];
 }
 
-void markPhases(MoonMonth& m, const DateTime& from, const DateTime& to, const ElongationSampler& elongation) {
+}  // namespace
+
+std::vector<PhaseMoment> principalPhases(const DateTime& from, const DateTime& to, const ElongationSampler& elongation) {
+  std::vector<PhaseMoment> found;
   struct Principal {
     float elongation;
     const char* name;
   };
   for (Principal p : {Principal{0, "New moon"}, {90, "First quarter"}, {180, "Full moon"}, {270, "Last quarter"}}) {
-    DateTime after = from;
-    // Two of one phase fit in a month of 31 days (a "blue moon"), never three.
-    for (int n = 0; n < 2; ++n) {
+    for (DateTime after = from;;) {
       const std::optional<DateTime> at = findLunarPhase(after, +1, p.elongation, elongation, 31);
       if (!at || *at >= to) break;
-      for (MoonMonthDay& d : m.days)
-        if (*at >= d.start && *at < d.start.addDays(1)) {
-          d.phaseMoment = at;
-          d.phaseEvent = p.name;
-        }
+      found.push_back({*at, p.name});
       after = at->addDays(1);
     }
   }
+  std::sort(found.begin(), found.end(), [](const PhaseMoment& a, const PhaseMoment& b) { return a.utc < b.utc; });
+  return found;
 }
 
-}  // namespace
+MoonMonthDay moonDay(const DateTime& start, const MoonSamplers& s, bool* complete) {
+  MoonMonthDay d;
+  d.start = start;
+  const DayCrossings scan = scanDay(d.start, {0.0f}, s.height);
+  d.rise = scan.rising[0];
+  d.set = scan.setting[0];
+  if (complete) *complete = *complete && scan.complete;
+  const DateTime noon = d.start.addHours(12);
+  if (const auto lit = s.illuminated(noon)) d.illuminated = *lit;
+  if (const auto east = s.elongation(noon)) d.rate = *east / 360.0f;
+  return d;
+}
 
 MoonMonth moonMonth(int year, int month, float zisa, const MoonSamplers& s) {
   MoonMonth m;
   m.year = year;
   m.month = month;
-  for (int day = 1; day <= daysIn(year, month); ++day) {
-    MoonMonthDay d;
-    d.start = localMidnight(year, month, day, zisa);
-    const DayCrossings scan = scanDay(d.start, {0.0f}, s.height);
-    d.rise = scan.rising[0];
-    d.set = scan.setting[0];
-    m.complete = m.complete && scan.complete;
-    const DateTime noon = d.start.addHours(12);
-    if (const auto lit = s.illuminated(noon)) d.illuminated = *lit;
-    if (const auto east = s.elongation(noon)) d.rate = *east / 360.0f;
-    m.days.push_back(d);
-  }
+  for (int day = 1; day <= daysIn(year, month); ++day)
+    m.days.push_back(moonDay(localMidnight(year, month, day, zisa), s, &m.complete));
   const DateTime from = m.days.front().start, to = m.days.back().start.addDays(1);
-  markPhases(m, from, to, s.elongation);
+  for (const PhaseMoment& p : principalPhases(from, to, s.elongation))
+    for (MoonMonthDay& d : m.days)
+      if (p.utc >= d.start && p.utc < d.start.addDays(1)) {
+        d.phaseMoment = p.utc;
+        d.phaseEvent = p.name;
+      }
   return m;
 }
 

@@ -40,6 +40,16 @@ struct MoonSamplers {
 // principal phases found on the series, each on the local day it falls on.
 MoonMonth moonMonth(int year, int month, float zisa, const MoonSamplers& samplers);
 
+// One such day from its local midnight (in UTC), without its phase event.
+MoonMonthDay moonDay(const DateTime& start, const MoonSamplers& samplers, bool* complete = nullptr);
+
+struct PhaseMoment {
+  DateTime utc;
+  const char* name;  // "New moon", "First quarter", "Full moon", "Last quarter"
+};
+// The principal phases from `from` up to before `to`, in time order.
+std::vector<PhaseMoment> principalPhases(const DateTime& from, const DateTime& to, const ElongationSampler& elongation);
+
 // "2026-05" → year and month; empty for any other form or a month out of 1..12.
 std::optional<std::pair<int, int>> parseYearMonth(const std::string& text);
 

@@ -123,9 +123,9 @@ TEST_F(SceneLayoutTest, PhasePageTextsStayOnScreenWithoutOverlapping) {
     std::vector<ShownText> texts = shownTexts(*app.phasePage);
     // The place, the phase bar's three marks, the two next-phase rows (caption and date) and
     // five texts on each rise/set bar; the moon's state, the sun's day (three hour marks and
-    // six rows of name, morning and evening) and the rise/set convention; all filled by the
-    // first sky update: without them the page would be checked half empty.
-    ASSERT_EQ(texts.size(), 18u + 1 + 3 + 18 + 1);
+    // six rows of name, morning and evening), the rise/set convention and the month's button;
+    // all filled by the first sky update: without them the page would be checked half empty.
+    ASSERT_EQ(texts.size(), 18u + 1 + 3 + 18 + 1 + 1);
     const std::vector<ShownText> bar = shownTexts(*app.commonBar);
     texts.insert(texts.end(), bar.begin(), bar.end());
     const float width = static_cast<float>(s.width), height = static_cast<float>(s.height);

@@ -66,6 +66,10 @@ std::optional<MoonState> _getMoonLocation::moonStateAt(const DateTime& utc) cons
 }
 
 MoonMonth _getMoonLocation::moonMonthAt(int year, int month, float lat, float lon, float zisa) const {
+  return moonMonth(year, month, zisa, moonSamplers(lat, lon));
+}
+
+MoonSamplers _getMoonLocation::moonSamplers(float lat, float lon) const {
   MoonSamplers s;
   s.height = [=, this](const DateTime& m) -> std::optional<float> {
     const CivilTime civil = m.civilTime();
@@ -80,7 +84,7 @@ MoonMonth _getMoonLocation::moonMonthAt(int year, int month, float lat, float lo
     if (!b) return std::nullopt;
     return illuminatedFraction(elongationDegrees(b->sun.ra, b->sun.dec, b->moon.ra, b->moon.dec), b->moon.dist);
   };
-  return moonMonth(year, month, zisa, s);
+  return s;
 }
 
 void _getMoonLocation::recomputeDetails(const Request& request, float zisa) {

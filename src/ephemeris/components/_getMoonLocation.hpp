@@ -102,6 +102,7 @@ class _getMoonLocation : public Component {
   // The moon's local month at a place (rise and set by the convention), from the files
   // loaded for the last recomputation.
   MoonMonth moonMonthAt(int year, int month, float lat, float lon, float zisa) const;
+  MoonSamplers moonSamplers(float lat, float lon) const;
   void setLocation(float _Sun_A, float _Sun_h, float _Moon_A, float _Moon_h, float _lat);
 
  private:
