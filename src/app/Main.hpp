@@ -29,7 +29,7 @@ class Main : public Component {
   SceneObject* gps_button = nullptr;           // its child "Text" has a button and a label
   DateViewer* dateViewer = nullptr;
   TextLabel* common_ui_city_name = nullptr;
-  SceneObject* cityname_text_input = nullptr;  // holds the label with the typed city name
+  SceneObject* cityname_text_input = nullptr;  // holds the field with the typed city name
   DateTime target_time;                        // UTC
   float timeOut = 0;                           // seconds between two accepted swipes
   float timeElapsed = 0;                       // seconds since the last accepted swipe
