@@ -50,8 +50,9 @@ MonthView composeMonthView(SceneParts& parts, Engine& engine, SceneObject* canva
   SceneObject* panel = v.panel;
   parts.image("Background", panel, Layout::fill(), {0.03f, 0.04f, 0.1f, 0.97f});
   parts.label("Title", panel, Layout::rowFromTop(40, 70, 48), "The moon's month (tap a day)", 44);
-  // The list between the title and the close button, 900 units wide: it fits both screens.
-  SceneObject& view = parts.ui("MonthList", panel, {{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 20}, {900, -280}});
+  // The list between the title (down to 110 units from the top) and the close button (up to
+  // 170 from the bottom), 900 units wide: it fits both screens.
+  SceneObject& view = parts.ui("MonthList", panel, {{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 30}, {900, -300}});
   view.addComponent<ImageControl>().color = {0.05f, 0.06f, 0.12f, 1};
   view.addComponent<ScrollRect>().movementType = ScrollRect::Movement::Clamped;
   SceneObject& content = parts.ui("Content", &view, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}});
