@@ -20,6 +20,7 @@ void Main::update() {
   if (const auto& sky = engine().renderSettings().skybox) sky->setFloat("_Rotation", curRot);
   readKeys();
   readTouch();
+  showSettingsNotice();
 }
 
 void Main::stepTime(double hours) {

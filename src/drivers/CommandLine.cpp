@@ -159,7 +159,8 @@ Result<CommandLine> readCommandLine(const std::vector<std::string>& args) {
   line.baseUrl = line.installation.baseUrl;
   line.web.caFile = line.installation.caFile;
   if (const std::string& r = line.installation.riseSet; !r.empty() && r != "geometric" && r != "almanac")
-    return Error{"the installation setting rise_set takes geometric or almanac, not " + quoted(r)};
+    return Error{"the installation setting rise_set takes geometric or almanac, not " + quoted(r) + " (" +
+                 line.installation.origin("rise_set") + ")"};
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
     // The command's name comes first, or after --headless only.
