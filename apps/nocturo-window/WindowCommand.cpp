@@ -70,7 +70,7 @@ std::unique_ptr<WindowBackend> openWindow(const CommandLine& line, LinuxSensors&
 // --frames or --screenshot, a scripted session drawn in the window.
 int runApp(const CommandLine& line) {
   if (const std::string stray = line.firstNotIn({"--window", "--gps", "--script", "--frames", "--screenshot",
-                                                 "--data-dir", "--base-url", "--ca-file"});
+                                                 "--data-dir", "--base-url", "--ca-file", "--almanac"});
       !stray.empty())
     return badFlag("unknown flag " + stray);
   if (line.gps && !parseFixedPosition(*line.gps)) return badFlag("--gps takes LAT,LON in degrees, such as 35.68,139.77");

@@ -106,6 +106,7 @@ void composePhasePage(SceneParts& parts, AppScene& s) {
   s.nextNewLabel = dateLabel(parts, page, "NextNew", "Next new moon", 220);
   s.sunBar = riseSetBar(parts, "SunBar", "Sun", page, kSunRow);
   s.moonBar = riseSetBar(parts, "MoonBar", "Moon", page, kMoonRow);
+  s.phaseDetails = composePhaseDetails(parts, page);
 }
 
 }  // namespace nocturo

@@ -6,6 +6,7 @@
 #include "app/Main.hpp"
 #include "app/PlaceServices.hpp"
 #include "settings/SettingsKeys.hpp"
+#include "drivers/SkyDayReport.hpp"
 #include "drivers/SkyPlaceLookup.hpp"
 #include "app/SkyScene.hpp"
 #include "ephemeris/components/MoonPhase.hpp"
@@ -87,6 +88,11 @@ void readWidgets(Engine& engine, const SkyScene& scene, SkyReportData& report) {
   report.moon = readBody(*scene.moonBar, m.moonSeries(at), settings.getFloat(keys::moon_A, 0),
                          settings.getFloat(keys::moon_h, 0), m.isMoonRise,
                          {c.moonBefore, c.moonAfter, c.unknown.moonBefore, c.unknown.moonAfter}, at);
+  report.riseSet = riseSetName(m.rise_set);
+  report.sunDay = m.lastSunDay;
+  report.moonState = m.lastMoonState;
+  if (const auto& month = report.request.month)
+    report.month = m.moonMonthAt(month->first, month->second, report.lat, report.lon, report.zisaSec);
 }
 
 JsonValue bodyJson(const BodyReport& b) {
@@ -156,7 +162,7 @@ SkyReportData runSkyReport(Engine& engine, const SkyRequest& request) {
   // (a zone a previous run in this data directory stored is not this run's).
   engine.settings().setString(keys::c_zone, "");
 
-  SkyScene scene = composeSkyScene(engine, request.baseUrl);
+  SkyScene scene = composeSkyScene(engine, request.baseUrl, request.riseSet);
   _getUsrLocation* places =
       request.place || request.zoneFromLookup ? &composePlaces(engine, *scene.scripts, request) : nullptr;
   engine.step();  // every component starts
@@ -212,6 +218,9 @@ std::string skyReportJson(const SkyReportData& r) {
     j.set("next_new_utc", minute(r.nextNewUtc));
     j.set("zone", r.zone.empty() ? JsonValue{} : JsonValue::string(r.zone));
     j.set("offsets_sec", r.offsets ? shownOffsetsJson(*r.offsets) : JsonValue{});
+    j.set("rise_set", JsonValue::string(r.riseSet));
+    j.set("sun_day", r.sunDay ? sunDayJson(*r.sunDay, r.zisaSec) : JsonValue{});
+    j.set("moon_state", r.moonState ? moonStateJson(*r.moonState) : JsonValue{});
   }
   return writeJson(j);
 }
@@ -261,6 +270,7 @@ std::string skyReportText(const SkyReportData& r) {
         << " / " << h(o.sunAfter) << "; moon " << h(o.moonBefore) << " / " << h(o.moonAfter) << "; full moon "
         << h(o.nextFull) << ", new moon " << h(o.nextNew) << "\n";
   }
+  out << skyDayText(r.sunDay, r.moonState, r.zisaSec, r.riseSet);
   return out.str();
 }
 

@@ -5,6 +5,9 @@
 #include "core/DateTime.hpp"
 #include "ephemeris/components/_getMoonLocation.hpp"
 #include "platform/Json.hpp"
+#include "ephemeris/MoonMonth.hpp"
+#include "ephemeris/MoonState.hpp"
+#include "ephemeris/SunDay.hpp"
 #include "platform/InstallationSettings.hpp"
 #include "platform/WebClient.hpp"
 
@@ -32,6 +35,8 @@ struct SkyRequest {
   std::string dataDir;
   std::string baseUrl;
   WebOptions web;
+  std::string riseSet;  // the installation's "rise_set", or "almanac" from --almanac
+  std::optional<std::pair<int, int>> month;  // also the moon's month of that year and month
   double loadTimeoutSeconds = 60;
   int extraFrames = 0;          // frames to run after the animations have ended
   std::string screenshotPath;   // when set, the last frame is captured to this PNG
@@ -67,6 +72,10 @@ struct SkyReportData {
   std::string zone;                     // the place's IANA zone the offsets came from; empty: fixed
   std::optional<ShownOffsets> offsets;  // the offset each moment was shown with
   BodyReport sun, moon;
+  std::string riseSet = "geometric";   // the convention the crossings are timed by
+  std::optional<SunDay> sunDay;        // the target's local day
+  std::optional<MoonState> moonState;  // at the target
+  std::optional<MoonMonth> month;      // when the request asks for one
   bool screenshotWritten = false;
 };
 

@@ -148,8 +148,10 @@ std::optional<Elevations> _getMoonLocation::sampleElevations(const DateTime& utc
   const float T = julianCenturiesOfDate(civil);
   writeTJD(T);
   const float thetaG = greenwichSiderealHours(civil, T);
-  return Elevations{elevationAtSiderealTime(bodies->sun.ra, bodies->sun.dec, lon, lat, thetaG),
-                    elevationAtSiderealTime(bodies->moon.ra, bodies->moon.dec, lon, lat, thetaG)};
+  // Heights above the convention's horizon: its crossings are the rise and set.
+  const Elevations h0 = horizonsAt(bodies->moon);
+  return Elevations{elevationAtSiderealTime(bodies->sun.ra, bodies->sun.dec, lon, lat, thetaG) - h0.sun,
+                    elevationAtSiderealTime(bodies->moon.ra, bodies->moon.dec, lon, lat, thetaG) - h0.moon};
 }
 
 void _getMoonLocation::pointTimePosition(const DateTime& _target_time, float _lat, float _lon) {
@@ -169,7 +171,9 @@ void _getMoonLocation::recompute(const Request& request) {
     Log::line("no ephemeris data for " + formatIso8601(target));
     return;
   }
-  const Elevations e0{r0->sunElevation, r0->moonElevation};
+  const std::optional<SeriesValue> moonAtTarget = moonSeries(target);
+  const Elevations h0 = moonAtTarget ? horizonsAt(*moonAtTarget) : Elevations{sunHorizon(rise_set), 0};
+  const Elevations e0{r0->sunElevation - h0.sun, r0->moonElevation - h0.moon};
   const Crossings c = searchCrossings(target, e0, [&](const DateTime& m) {
     return sampleElevations(m, request.lat, request.lon);
   });
@@ -187,6 +191,7 @@ void _getMoonLocation::recompute(const Request& request) {
                              localOffsetAt(c.moonBefore), localOffsetAt(c.moonAfter), localOffsetAt(p.nextFull),
                              localOffsetAt(p.nextNew)};
   setLocation(r0->sunAzimuth, r0->sunElevation, r0->moonAzimuth, r0->moonElevation, request.lat);
+  recomputeDetails(request, localOffsetAt(target));
   reportMissingData(c);
 }
 

@@ -7,8 +7,12 @@
 
 #include "ephemeris/CoefficientSet.hpp"
 #include "ephemeris/Coordinates.hpp"
+#include "ephemeris/MoonMonth.hpp"
+#include "ephemeris/MoonState.hpp"
+#include "ephemeris/RiseSetConvention.hpp"
 #include "ephemeris/RiseSetSearch.hpp"
 #include "ephemeris/Series.hpp"
+#include "ephemeris/SunDay.hpp"
 #include "ephemeris/TimeScale.hpp"
 #include "platform/Component.hpp"
 #include "core/DateTime.hpp"
@@ -20,6 +24,7 @@ class Main;
 class MoonPhase;
 class SceneObject;
 class SetRiseTime;
+class SunDayStrip;
 class TextLabel;
 class UI_script;
 
@@ -65,6 +70,13 @@ class _getMoonLocation : public Component {
   SceneObject* sun_map_rise = nullptr;
   SceneObject* sun_map_set = nullptr;
   SceneObject* moon_rotate = nullptr;
+  // The sun's day and the moon's state on the phase page, and the words for the rise/set
+  // convention the bars use.
+  SunDayStrip* sunDayStrip = nullptr;
+  TextLabel* moon_state_txt = nullptr;
+  TextLabel* rise_set_txt = nullptr;
+  // Installation setting "rise_set": which height counts as rise and set.
+  RiseSet rise_set = RiseSet::Geometric;
   // Installation setting: the data server's base URL, ending in "/".
   std::string dataServerBaseUrl;
 
@@ -79,6 +91,9 @@ class _getMoonLocation : public Component {
   // The next full and new moon of the last recomputation.
   std::optional<PhaseDates> lastPhaseDates;
   std::optional<ShownOffsets> lastOffsets;
+  // The local day of the last recomputation's target, and the moon's state at it.
+  std::optional<SunDay> lastSunDay;
+  std::optional<MoonState> lastMoonState;
 
   void start() override;
 
@@ -108,6 +123,10 @@ class _getMoonLocation : public Component {
 
   // The one entry point of a recomputation.
   void pointTimePosition(const DateTime& _target_time, float _lat, float _lon);
+  // The moon's local month at a place (rise and set by the convention), from the files
+  // loaded for the last recomputation.
+  MoonMonth moonMonthAt(int year, int month, float lat, float lon, float zisa) const;
+  MoonSamplers moonSamplers(float lat, float lon) const;
   void setLocation(float _Sun_A, float _Sun_h, float _Moon_A, float _Moon_h, float _lat);
 
  private:
@@ -137,6 +156,13 @@ class _getMoonLocation : public Component {
   // Both series at a moment; empty when either has no data there.
   std::optional<Bodies> bodiesAt(const CivilTime& civil) const;
   void writeTJD(float T);
+  // The sun's day and the moon's state (MoonLocationDetails.cpp).
+  void recomputeDetails(const Request& request, float zisa);
+  SunDay sunDayOf(const Request& request, float zisa) const;
+  std::optional<MoonState> moonStateAt(const DateTime& utc) const;
+  std::optional<float> eastElongationAt(const DateTime& utc) const;
+  // The heights that count as the horizon for the convention, degrees.
+  Elevations horizonsAt(const SeriesValue& moon) const;
 
   std::map<int, std::shared_ptr<const CoefficientSet>> years_;
   std::map<int, Load> loads_;
