@@ -26,6 +26,9 @@ FrameTask _getUsrLocation::getCoord(std::string _city_name) {
     Log::line("Coord: unreadable answer: " + redact(answer.error()));
     co_return;
   }
+  // A service on the device lists more than three only when they match as well as the first,
+  // and no more than the list shows whole; the web service's best three are taken as before.
+  const int most = engine().web().isLocal(google_geoAPI_path) ? 5 : 3;
   int count = 0;
   if (answer->status == "OK") {
     std::vector<std::string> seen;
@@ -41,7 +44,7 @@ FrameTask _getUsrLocation::getCoord(std::string _city_name) {
       }
       seen.push_back(address);
       addCity(*lat, *lon, address);
-      if (++count > 2) break;
+      if (++count >= most) break;
     }
   }
   // Also when every result was unusable, so that the search never ends in an empty list.

@@ -41,7 +41,8 @@ class _getUsrLocation : public Component {
 
   // Stores "address_state" (-1, then 1 on success) and "gps_address"; fills the GPS entry.
   FrameTask GetAddressFromGPS(float _lat, float _lon);
-  // Up to three city-list entries with distinct short addresses, or "No City Found".
+  // Up to three city-list entries with distinct short addresses (five from a service on the
+  // device), or "No City Found".
   FrameTask getCoord(std::string _city_name);
   // Stores the place's present offset in "zisa_sec" and its local time in "target_loc_time".
   FrameTask getTimeZoon(float _lat, float _lon);

@@ -15,8 +15,11 @@
 namespace nocturo {
 namespace {
 
-// Google's forward answers list the best matches; the city list shows three.
+// Google's forward answers list the best three; beyond them only matches as good as the first
+// (the same name in more states or countries), up to the five entries the city list shows
+// whole in landscape.
 constexpr size_t kForwardResults = 3;
+constexpr size_t kForwardEqualResults = 5;
 // Seconds; beyond year ±5000 no zone rule means anything.
 constexpr int64_t kTimestampLimit = 100'000'000'000;
 
@@ -40,14 +43,17 @@ JsonValue addressComponent(const std::string& longName, const std::string& short
   return c;
 }
 
-JsonValue geocodeResult(const GazetteerPlace& p) {
+// A place found by its name in another language shows that name first, then the English one
+// ("München — Munich"), so the entry says both what was typed and what the place is called.
+JsonValue geocodeResult(const GazetteerPlace& p, std::string_view otherName = {}) {
   JsonValue components = JsonValue::of(JsonValue::Kind::Array);
-  std::string formatted = p.name;
-  components.items.push_back(addressComponent(p.name, p.name, "locality"));
+  const std::string locality = otherName.empty() ? p.name : std::string(otherName) + " — " + p.name;
+  std::string formatted = locality;
+  components.items.push_back(addressComponent(locality, locality, "locality"));
   if (!p.state.empty()) {
     // A state that is the city under another spelling ("Ōsaka" for Osaka) is written as the
     // city, so that the short address drops it the way it drops the service's "Osaka Prefecture".
-    const std::string& state = p.foldedState == p.foldedName ? p.name : p.state;
+    const std::string& state = p.foldedState == p.foldedName ? locality : p.state;
     components.items.push_back(addressComponent(state, state, "administrative_area_level_1"));
     formatted += ", " + state;
   }
@@ -69,14 +75,14 @@ JsonValue geocodeResult(const GazetteerPlace& p) {
   return result;
 }
 
-std::string geocodeAnswer(const std::vector<const GazetteerPlace*>& places, const char* status = nullptr,
+std::string geocodeAnswer(const std::vector<Gazetteer::Match>& matches, const char* status = nullptr,
                           const char* why = nullptr) {
   JsonValue answer;
   if (why) answer.set("error_message", JsonValue::string(why));
   JsonValue results = JsonValue::of(JsonValue::Kind::Array);
-  for (const GazetteerPlace* p : places) results.items.push_back(geocodeResult(*p));
+  for (const Gazetteer::Match& m : matches) results.items.push_back(geocodeResult(*m.place, m.otherName));
   answer.set("results", std::move(results));
-  answer.set("status", JsonValue::string(status ? status : places.empty() ? "ZERO_RESULTS" : "OK"));
+  answer.set("status", JsonValue::string(status ? status : matches.empty() ? "ZERO_RESULTS" : "OK"));
   return writeJson(answer);
 }
 
@@ -137,7 +143,18 @@ InProcessAnswer EmbeddedPlaceService::answer(const std::string& target) const {
 }
 
 std::string EmbeddedPlaceService::geocode(const std::string& address) const {
-  return geocodeAnswer(gazetteer().search(address, kForwardResults));
+  return geocodeAnswer(forwardMatches(gazetteer(), address));
+}
+
+std::vector<Gazetteer::Match> forwardMatches(const Gazetteer& gazetteer, std::string_view typed) {
+  std::vector<Gazetteer::Match> matches = gazetteer.find(typed, kForwardEqualResults);
+  for (size_t i = kForwardResults; i < matches.size(); ++i) {
+    if (matches[i].kind != matches.front().kind || matches[i].edits != matches.front().edits) {
+      matches.resize(i);
+      break;
+    }
+  }
+  return matches;
 }
 
 std::string EmbeddedPlaceService::reverseGeocode(const std::string& latlng) const {
@@ -146,7 +163,7 @@ std::string EmbeddedPlaceService::reverseGeocode(const std::string& latlng) cons
     return geocodeAnswer({}, "INVALID_REQUEST", "Invalid request. Invalid 'latlng' parameter.");
   const auto nearest = gazetteer().nearest(lat, lng);
   if (!nearest || nearest->kilometres > kOpenSeaKilometres) return geocodeAnswer({});
-  return geocodeAnswer({nearest->place});
+  return geocodeAnswer({{nearest->place, {}, Gazetteer::MatchKind::Exact, 0}});
 }
 
 std::string EmbeddedPlaceService::timeZone(const std::string& location, const std::string& timestamp) const {

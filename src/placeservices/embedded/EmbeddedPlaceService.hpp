@@ -1,14 +1,15 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "placeservices/embedded/Gazetteer.hpp"
 
 #include "placeservices/embedded/ZoneReferencePoints.hpp"
 
 #include "platform/WebClient.hpp"
 
 namespace nocturo {
-
-class Gazetteer;
 
 // The place service that needs neither a key nor a network: it answers the Geocoding requests
 // (address=… forward, latlng=… reverse) and the Time Zone requests (location=…&timestamp=…) of
@@ -50,6 +51,10 @@ class EmbeddedPlaceService {
   const Gazetteer* gazetteer_ = nullptr;
   const std::vector<ZoneReferencePoint>* zonePoints_ = nullptr;  // the system's when null
 };
+
+// The places a forward request answers with, best first: the first three matches, and up to
+// five when the ones after them match as well as the first.
+std::vector<Gazetteer::Match> forwardMatches(const Gazetteer& gazetteer, std::string_view typed);
 
 // Routes https://<host>/… of this web client to an embedded place service.
 void serveEmbeddedPlaces(WebClient& web, const std::string& host);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_set>
 
 #include "placeservices/embedded/NameFolding.hpp"
 
@@ -11,46 +12,6 @@ namespace {
 
 constexpr double kEarthRadiusKm = 6371.0088;  // IUGG mean radius
 constexpr double kRadians = std::numbers::pi / 180.0;
-
-// 0: the name is the text; 1: it begins with it; 2: its words begin with the text's words, in
-// order; -1: no match.
-int nameMatch(const std::string& name, const std::string& text) {
-  if (name == text) return 0;
-  if (name.starts_with(text)) return 1;
-  size_t from = 0;
-  for (size_t start = 0; start < text.size();) {
-    size_t end = text.find(' ', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string_view word(text.data() + start, end - start);
-    bool found = false;
-    for (size_t at = name.find(word, from); at != std::string::npos; at = name.find(word, at + 1)) {
-      if (at == 0 || name[at - 1] == ' ') {
-        from = at + word.size();
-        found = true;
-        break;
-      }
-    }
-    if (!found) return -1;
-    start = end + 1;
-  }
-  return 2;
-}
-
-bool qualifierMatches(const GazetteerPlace& p, const std::string& q) {
-  return p.foldedState.starts_with(q) || p.foldedCountry.starts_with(q) || p.foldedCode == q;
-}
-
-std::vector<std::string> splitQualified(std::string_view typed) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t end = typed.find_first_of(",/", start);
-    parts.push_back(foldName(typed.substr(start, end == std::string_view::npos ? typed.npos : end - start)));
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
-  return parts;
-}
 
 }  // namespace
 
@@ -61,22 +22,16 @@ double greatCircleKilometres(double lat1, double lon1, double lat2, double lon2)
   return 2 * kEarthRadiusKm * std::asin(std::min(1.0, std::sqrt(a)));
 }
 
-Gazetteer::Gazetteer(std::vector<GazetteerPlace> places) : places_(std::move(places)) {
+Gazetteer::Gazetteer(std::vector<GazetteerPlace> places, std::vector<TranslatedName> translated)
+    : places_(std::move(places)) {
   for (GazetteerPlace& p : places_) {
-    p.foldedName = foldName(p.name);
-    p.foldedState = foldName(p.state);
-    p.foldedCountry = foldName(p.country);
-    p.foldedCode = foldName(p.countryCode);
+    p.foldedName = matchKey(p.name);
+    p.foldedState = matchKey(p.state);
+    p.foldedCountry = matchKey(p.country);
+    p.foldedCode = matchKey(p.countryCode);
   }
-  for (uint32_t i = 0; i < places_.size(); ++i) {
-    const std::string& name = places_[i].foldedName;
-    for (size_t at = 0; at < name.size();) {
-      words_.push_back({i, static_cast<uint32_t>(at)});
-      const size_t space = name.find(' ', at);
-      at = space == std::string::npos ? name.size() : space + 1;
-    }
-  }
-  std::sort(words_.begin(), words_.end(), [&](const Word& a, const Word& b) { return wordText(a) < wordText(b); });
+  addOtherNames(std::move(translated));
+  indexWords();
   byLatitude_.resize(places_.size());
   for (uint32_t i = 0; i < byLatitude_.size(); ++i) byLatitude_[i] = i;
   std::sort(byLatitude_.begin(), byLatitude_.end(),
@@ -84,53 +39,67 @@ Gazetteer::Gazetteer(std::vector<GazetteerPlace> places) : places_(std::move(pla
 }
 
 Gazetteer::Gazetteer(Prebuilt, Parts parts)
-    : places_(std::move(parts.places)), words_(std::move(parts.words)), byLatitude_(std::move(parts.byLatitude)) {}
+    : places_(std::move(parts.places)),
+      words_(std::move(parts.words)),
+      byLatitude_(std::move(parts.byLatitude)),
+      otherNames_(std::move(parts.otherNames)),
+      otherTexts_(std::move(parts.otherTexts)) {}
+
+// Many languages spell a town as English does, or as another language does: each key is kept
+// once per place, in the order the translations come (the first language's spelling shown).
+void Gazetteer::addOtherNames(std::vector<TranslatedName> translated) {
+  std::stable_sort(translated.begin(), translated.end(),
+                   [](const TranslatedName& a, const TranslatedName& b) { return a.place < b.place; });
+  std::unordered_set<std::string> seen;
+  uint32_t place = UINT32_MAX;
+  for (const TranslatedName& t : translated) {
+    if (t.place >= places_.size()) continue;
+    if (t.place != place) seen.clear(), place = t.place;
+    std::string key = matchKey(t.name);
+    if (key.empty() || key == places_[place].foldedName || !seen.insert(key).second) continue;
+    auto at = [&](const std::string& text) {
+      const auto offset = static_cast<uint32_t>(otherTexts_.size());
+      otherTexts_ += text;
+      return offset;
+    };
+    const uint32_t textOffset = at(t.name), keyOffset = at(key);
+    otherNames_.push_back({place, textOffset, static_cast<uint32_t>(t.name.size()), keyOffset,
+                           static_cast<uint32_t>(key.size())});
+  }
+}
+
+void Gazetteer::indexWords() {
+  for (uint32_t i = 0; i < nameCount(); ++i) {
+    const std::string_view key = nameKey(i);
+    for (size_t at = 0; at < key.size();) {
+      words_.push_back({i, static_cast<uint32_t>(at)});
+      const size_t space = key.find(' ', at);
+      at = space == std::string::npos ? key.size() : space + 1;
+    }
+  }
+  std::sort(words_.begin(), words_.end(), [&](const Word& a, const Word& b) { return wordText(a) < wordText(b); });
+}
+
+std::string_view Gazetteer::nameKey(uint32_t name) const {
+  if (name < places_.size()) return places_[name].foldedName;
+  const OtherName& o = otherNames_[name - places_.size()];
+  return std::string_view(otherTexts_).substr(o.keyOffset, o.keyLength);
+}
+
+uint32_t Gazetteer::namePlace(uint32_t name) const {
+  return name < places_.size() ? name : otherNames_[name - places_.size()].place;
+}
+
+std::string_view Gazetteer::otherText(uint32_t name) const {
+  if (name < places_.size()) return {};
+  const OtherName& o = otherNames_[name - places_.size()];
+  return std::string_view(otherTexts_).substr(o.textOffset, o.textLength);
+}
 
 std::string_view Gazetteer::wordText(const Word& w) const {
-  const std::string& name = places_[w.place].foldedName;
-  const size_t end = name.find(' ', w.start);
-  return std::string_view(name).substr(w.start, end == std::string::npos ? std::string::npos : end - w.start);
-}
-
-// Every place that can match a text has a word beginning with the text's first word.
-std::vector<uint32_t> Gazetteer::placesWithWordStarting(std::string_view prefix) const {
-  auto it = std::lower_bound(words_.begin(), words_.end(), prefix,
-                             [&](const Word& w, std::string_view p) { return wordText(w) < p; });
-  std::vector<uint32_t> out;
-  for (; it != words_.end() && wordText(*it).starts_with(prefix); ++it) out.push_back(it->place);
-  std::sort(out.begin(), out.end());
-  out.erase(std::unique(out.begin(), out.end()), out.end());
-  return out;
-}
-
-std::vector<const GazetteerPlace*> Gazetteer::search(std::string_view typed, size_t limit) const {
-  const std::vector<std::string> parts = splitQualified(typed);
-  const std::string& text = parts.front();
-  std::vector<std::pair<int, const GazetteerPlace*>> found;
-  if (text.empty() || limit == 0) return {};
-  for (uint32_t index : placesWithWordStarting(std::string_view(text).substr(0, text.find(' ')))) {
-    const GazetteerPlace& p = places_[index];
-    const int rank = nameMatch(p.foldedName, text);
-    if (rank < 0) continue;
-    bool qualified = true;
-    for (size_t i = 1; i < parts.size() && qualified; ++i)
-      qualified = parts[i].empty() || qualifierMatches(p, parts[i]);
-    if (qualified) found.emplace_back(rank, &p);
-  }
-  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-    return a.first != b.first ? a.first < b.first : a.second->population > b.second->population;
-  });
-  std::vector<const GazetteerPlace*> best;
-  for (const auto& entry : found) {
-    const GazetteerPlace* place = entry.second;
-    const bool repeat = std::any_of(best.begin(), best.end(), [&](const GazetteerPlace* b) {
-      return b->name == place->name && b->state == place->state && b->country == place->country;
-    });
-    if (repeat) continue;
-    best.push_back(place);
-    if (best.size() == limit) break;
-  }
-  return best;
+  const std::string_view key = nameKey(w.name);
+  const size_t end = key.find(' ', w.start);
+  return key.substr(w.start, end == std::string_view::npos ? std::string_view::npos : end - w.start);
 }
 
 std::optional<Gazetteer::Nearest> Gazetteer::nearest(double latitude, double longitude) const {

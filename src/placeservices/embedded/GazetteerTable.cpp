@@ -17,7 +17,7 @@ namespace nocturo {
 namespace {
 
 constexpr char kMagic[8] = {'N', 'O', 'C', 'G', 'A', 'Z', 'T', '\n'};
-constexpr uint32_t kVersion = 1;
+constexpr uint32_t kVersion = 2;
 
 struct Header {
   char magic[8];
@@ -25,6 +25,7 @@ struct Header {
   uint32_t sectionCount;
   uint64_t sourceSize;
   int64_t sourceModifiedNs;
+  uint64_t sourceTranslations;
 };
 struct Section {
   char tag[4];
@@ -39,7 +40,7 @@ constexpr size_t kTexts = 9;
 struct PlaceRecord {
   std::array<Text, kTexts> texts;
   double latitude, longitude;
-  uint32_t population, zero;
+  uint32_t population, geonameId;
 };
 
 std::array<const std::string*, kTexts> textsOf(const GazetteerPlace& p) {
@@ -72,6 +73,7 @@ void packPlaces(const Gazetteer& g, std::string& strings, std::vector<PlaceRecor
     r.latitude = p.latitude;
     r.longitude = p.longitude;
     r.population = p.population;
+    r.geonameId = p.geonameId;
     records.push_back(r);
   }
 }
@@ -132,6 +134,7 @@ Result<std::vector<GazetteerPlace>> unpackPlaces(const PlaceRecord* records, siz
     places[i].latitude = r.latitude;
     places[i].longitude = r.longitude;
     places[i].population = r.population;
+    places[i].geonameId = r.geonameId;
   }
   return places;
 }
@@ -143,11 +146,13 @@ Result<bool> writeGazetteerTable(const Gazetteer& g, const GazetteerSource& sour
   std::vector<PlaceRecord> records;
   packPlaces(g, strings, records);
   while (strings.size() % 8) strings += '\0';  // the sections after it stay aligned
-  const std::array<std::pair<const char*, size_t>, 4> parts = {{
+  const std::array<std::pair<const char*, size_t>, 6> parts = {{
       {"STRS", strings.size()},
       {"PLAC", records.size() * sizeof(PlaceRecord)},
       {"WORD", g.words().size() * sizeof(Gazetteer::Word)},
       {"BLAT", g.byLatitude().size() * sizeof(uint32_t)},
+      {"ONAM", g.otherNames().size() * sizeof(Gazetteer::OtherName)},
+      {"OTXT", g.otherTexts().size()},
   }};
   Header header{};
   std::memcpy(header.magic, kMagic, sizeof kMagic);
@@ -155,6 +160,7 @@ Result<bool> writeGazetteerTable(const Gazetteer& g, const GazetteerSource& sour
   header.sectionCount = parts.size();
   header.sourceSize = source.size;
   header.sourceModifiedNs = source.modifiedNs;
+  header.sourceTranslations = source.translations;
   std::string out;
   append(out, &header, 1);
   uint64_t offset = sizeof(Header) + parts.size() * sizeof(Section);
@@ -173,6 +179,10 @@ Result<bool> writeGazetteerTable(const Gazetteer& g, const GazetteerSource& sour
   append(out, g.words().data(), g.words().size());
   pad();
   append(out, g.byLatitude().data(), g.byLatitude().size());
+  pad();
+  append(out, g.otherNames().data(), g.otherNames().size());
+  pad();
+  out += g.otherTexts();
   const std::string partial = path + ".part-" + std::to_string(::getpid());
   if (auto written = Files::writeText(partial, out); !written) return Error{written.error()};
   return Files::rename(partial, path);
@@ -185,18 +195,24 @@ Result<Gazetteer::Parts> readGazetteerTable(const std::string& path, const Gazet
   Header h;
   std::memcpy(&h, m.data(), sizeof h);
   if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.version != kVersion) return Error{"not a gazetteer table"};
-  if (h.sourceSize != source.size || h.sourceModifiedNs != source.modifiedNs) return Error{"the table is stale"};
+  if (h.sourceSize != source.size || h.sourceModifiedNs != source.modifiedNs ||
+      h.sourceTranslations != source.translations)
+    return Error{"the table is stale"};
   if (h.sectionCount > (m.size() - sizeof(Header)) / sizeof(Section)) return Error{"the table is cut short"};
   const auto* sections = reinterpret_cast<const Section*>(m.data() + sizeof(Header));
   const char* strings = nullptr;
   const PlaceRecord* records = nullptr;
   const Gazetteer::Word* words = nullptr;
   const uint32_t* byLatitude = nullptr;
-  size_t stringBytes = 0, placeCount = 0, wordCount = 0, latitudeCount = 0;
+  const Gazetteer::OtherName* others = nullptr;
+  const char* otherTexts = nullptr;
+  size_t stringBytes = 0, placeCount = 0, wordCount = 0, latitudeCount = 0, otherCount = 0, otherBytes = 0;
   if (!sectionItems(m, sections, h.sectionCount, "STRS", strings, stringBytes) ||
       !sectionItems(m, sections, h.sectionCount, "PLAC", records, placeCount) ||
       !sectionItems(m, sections, h.sectionCount, "WORD", words, wordCount) ||
-      !sectionItems(m, sections, h.sectionCount, "BLAT", byLatitude, latitudeCount) || latitudeCount != placeCount)
+      !sectionItems(m, sections, h.sectionCount, "BLAT", byLatitude, latitudeCount) || latitudeCount != placeCount ||
+      !sectionItems(m, sections, h.sectionCount, "ONAM", others, otherCount) ||
+      !sectionItems(m, sections, h.sectionCount, "OTXT", otherTexts, otherBytes))
     return Error{"the table is cut short"};
   auto places = unpackPlaces(records, placeCount, strings, stringBytes);
   if (!places) return Error{places.error()};
@@ -204,8 +220,18 @@ Result<Gazetteer::Parts> readGazetteerTable(const std::string& path, const Gazet
   parts.places = std::move(*places);
   parts.words.assign(words, words + wordCount);
   parts.byLatitude.assign(byLatitude, byLatitude + latitudeCount);
-  for (const Gazetteer::Word& w : parts.words)
-    if (w.place >= placeCount || w.start > parts.places[w.place].foldedName.size()) return Error{"a word outside the table"};
+  parts.otherNames.assign(others, others + otherCount);
+  parts.otherTexts.assign(otherTexts, otherBytes);
+  auto inside = [&](uint32_t offset, uint32_t length) { return offset <= otherBytes && length <= otherBytes - offset; };
+  for (const Gazetteer::OtherName& o : parts.otherNames)
+    if (o.place >= placeCount || !inside(o.textOffset, o.textLength) || !inside(o.keyOffset, o.keyLength))
+      return Error{"a name outside the table"};
+  for (const Gazetteer::Word& w : parts.words) {
+    if (w.name >= placeCount + otherCount) return Error{"a word outside the table"};
+    const size_t keyLength =
+        w.name < placeCount ? parts.places[w.name].foldedName.size() : parts.otherNames[w.name - placeCount].keyLength;
+    if (w.start > keyLength) return Error{"a word outside the table"};
+  }
   for (uint32_t i : parts.byLatitude)
     if (i >= placeCount) return Error{"a place outside the table"};
   return parts;

@@ -5,13 +5,17 @@
 //
 // Layout (little-endian, as the machine that made it; a table is a cache of this machine):
 //   header   "NOCGAZT\n", format version (u32), section count (u32), source stamp (u64 size,
-//            i64 modification time in ns)
+//            i64 modification time in ns, u64 stamp of the translations)
 //   sections count × {tag (4 bytes), 0 (u32), offset (u64), size (u64)}
 //   "STRS"   UTF-8 texts, each once
 //   "PLAC"   per place: name, state, country, code, zone and the four folded forms as
-//            (offset, length) u32 pairs into STRS; latitude, longitude (f64); population (u32)
-//   "WORD"   per word: place index, byte offset in the folded name (u32 each), sorted
+//            (offset, length) u32 pairs into STRS; latitude, longitude (f64); population,
+//            GeoNames number (u32)
+//   "WORD"   per word: name number, byte offset in the name's key (u32 each), sorted
 //   "BLAT"   place indices (u32) by latitude
+//   "ONAM"   per other-language name: place, text offset and length, key offset and length
+//            (u32 each) into OTXT
+//   "OTXT"   the other-language names and their keys
 // A reader skips sections it does not know, so more can be added (names in other languages)
 // without a new format version.
 #include <cstdint>
@@ -22,11 +26,13 @@
 
 namespace nocturo {
 
-// What a table was made from: the data file's size and modification time. A table whose stamp
-// differs from its source's is stale.
+// What a table was made from: the data file's size and modification time, and a stamp of the
+// translation catalogues (their paths, sizes and times). A table whose stamp differs from its
+// source's is stale.
 struct GazetteerSource {
   uint64_t size = 0;
   int64_t modifiedNs = 0;
+  uint64_t translations = 0;
   friend bool operator==(const GazetteerSource&, const GazetteerSource&) = default;
 };
 

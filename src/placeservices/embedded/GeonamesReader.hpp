@@ -8,6 +8,10 @@ namespace nocturo {
 
 // Every town of libgeonames, in its order (names folded later, by the Gazetteer).
 std::vector<GazetteerPlace> readGeonames();
+// Where Debian's libgeonames-common keeps the translated names: <language>/LC_MESSAGES/geonames.mo.
+inline constexpr const char* kGeonamesLocaleDirectory = "/usr/share/locale";
+// The towns' names in every language the catalogues hold, keyed by the GeoNames number.
+std::vector<Gazetteer::TranslatedName> readGeonamesTranslations(const std::vector<GazetteerPlace>& places);
 // Where the shared gazetteer's prebuilt table is kept: gazetteer.table in the cache directory.
 std::string gazetteerTablePath();
 

@@ -11,4 +11,10 @@ namespace nocturo {
 // spaces. Letters of other scripts stay, case-folded.
 std::string foldName(std::string_view utf8);
 
+// The folded name with the spellings people use for the same name made one: the words "st",
+// "sankt" become "saint", "ste" "sainte", "mt" "mount", "ft" "fort", and "ue", "ae", "oe" the
+// vowel alone, as "ü", "ä", "ö" fold to it ("Zuerich" and "Zürich" both give "zurich"). Names
+// and typed texts are compared in this form.
+std::string matchKey(std::string_view utf8);
+
 }  // namespace nocturo
