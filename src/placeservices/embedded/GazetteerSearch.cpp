@@ -105,11 +105,22 @@ std::vector<Gazetteer::Match> Gazetteer::find(std::string_view typed, size_t lim
     return true;
   };
   BestPerPlace best(places_.size());
-  for (uint32_t name : namesWithWordStarting(std::string_view(text).substr(0, text.find(' ')))) {
-    const auto kind = nameMatch(nameKey(name), text);
-    const GazetteerPlace& p = places_[namePlace(name)];
-    if (kind && qualified(p)) best.offer(namePlace(name), {&p, otherText(name), *kind, 0});
-  }
+  const std::vector<uint32_t> candidates = namesWithWordStarting(std::string_view(text).substr(0, text.find(' ')));
+  // A name in another language counts when it is the text; only when no name is, also when it
+  // begins with it ("東京" for "東京都"): "Osaka" does not offer the Lithuanian "Ošakatis".
+  auto match = [&](bool others) {
+    for (uint32_t name : candidates) {
+      const bool other = name >= places_.size();
+      const auto kind = nameMatch(nameKey(name), text);
+      if (!kind) continue;
+      const bool now = other ? (*kind == Kind::Exact) != others : !others;
+      if (!now) continue;
+      const GazetteerPlace& p = places_[namePlace(name)];
+      if (qualified(p)) best.offer(namePlace(name), {&p, otherText(name), *kind, 0});
+    }
+  };
+  match(false);
+  if (!best.any(Kind::Exact)) match(true);
   if (!best.any(Kind::Prefix)) {
     const std::u32string wanted = codePoints(text);
     const int limitEdits = editLimit(wanted.size());

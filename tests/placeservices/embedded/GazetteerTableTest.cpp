@@ -80,7 +80,7 @@ TEST_F(GazetteerTableTest, AStaleOrDamagedTableIsRefused) {
     std::string bytes;
   };
   std::string pointsOutside = *whole;
-  pointsOutside[40 + 8] = '\x7f';  // the first section's offset, far past the end
+  pointsOutside[40 + 8 + 7] = '\x7f';  // the top byte of the first section's offset: far past the end
   const std::vector<Case> cases = {
       {"empty", ""},
       {"not a table", "hello, world, this is not a gazetteer table at all"},

@@ -37,5 +37,33 @@ TEST(NameFolding, AccentsCaseAndMarksFoldAway) {
   }
 }
 
+TEST(NameFolding, MatchKeysMakeTheCommonSpellingsOne) {
+  struct Case {
+    std::string a, b;
+  };
+  const Case same[] = {
+      {"St. Petersburg", "Saint Petersburg"},
+      {"Sankt Gallen", "St. Gallen"},
+      {"Ste-Foy", "Sainte Foy"},
+      {"Mt. Isa", "Mount Isa"},
+      {"Ft Worth", "Fort Worth"},
+      {"Zuerich", "Zürich"},
+      {"Koeln", "Köln"},
+      {"Duesseldorf", "Düsseldorf"},
+      {"Goeteborg", "Göteborg"},
+      {"Jaemsae", "Jämsä"},
+      {"ZUERICH", "zurich"},
+  };
+  for (const Case& c : same) {
+    SCOPED_TRACE(c.a + " / " + c.b);
+    EXPECT_EQ(matchKey(c.a), matchKey(c.b));
+  }
+  // Only whole words are abbreviations: "Stuttgart" and "Mountain View" keep their letters.
+  EXPECT_EQ(matchKey("Stuttgart"), "stuttgart");
+  EXPECT_EQ(matchKey("Mountain View"), "mountain view");
+  EXPECT_EQ(matchKey("Москва"), "москва");
+  EXPECT_EQ(matchKey(""), "");
+}
+
 }  // namespace
 }  // namespace nocturo
