@@ -74,6 +74,32 @@ TEST(SkyPlaceCommand, ATypedPlaceInItsOwnLocalTime) {
       << text.out;
 }
 
+// Names as people type them: in another language or script, and misspelt.
+TEST(SkyPlaceCommand, TypedNamesInOtherLanguagesAndMisspelt) {
+  testing::TempDir home;
+  struct Case {
+    const char* typed;
+    const char* place;
+    double lat, lon;
+    float zone;
+  };
+  const Case cases[] = {
+      {"München", "München — Munich /Bavaria /DE", 48.13743, 11.57549, 3600},
+      {"Москва", "Москва — Moscow /Russia", 55.75222, 37.61556, 10800},
+      {"Lodnon", "London /England /GB", 51.50853, -0.12574, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    CommandRun r = nocturo(home, std::string("sky --place \"") + c.typed + "\" --at 2026-01-15T12:00:00Z --json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["place"], c.place);
+    EXPECT_NEAR(j["lat"].get<double>(), c.lat, 1e-4);
+    EXPECT_NEAR(j["lon"].get<double>(), c.lon, 1e-4);
+    EXPECT_EQ(j["zone_offset_sec"], c.zone);
+  }
+}
+
 // Across a change of the clocks each crossing is in the offset of its own moment, and the report
 // says which offsets it used: the moon set at 00:14 EST, four hours before New York's clocks went
 // forward; the sun rose at 07:13 EDT.
