@@ -12,12 +12,16 @@
 namespace nocturo {
 namespace {
 
-constexpr GazetteerSource kSource{123456, 987654321};
+constexpr GazetteerSource kSource{123456, 987654321, 555};
 
 // The library's gazetteer, read once for all the tests here, and a table made from it.
 class GazetteerTableTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { library_ = new Gazetteer(readGeonames()); }
+  static void SetUpTestSuite() {
+    std::vector<GazetteerPlace> places = readGeonames();
+    auto translated = readGeonamesTranslations(places);
+    library_ = new Gazetteer(std::move(places), std::move(translated));
+  }
   static void TearDownTestSuite() {
     delete library_;
     library_ = nullptr;
@@ -33,9 +37,11 @@ class GazetteerTableTest : public ::testing::Test {
 };
 Gazetteer* GazetteerTableTest::library_ = nullptr;
 
-std::vector<std::string> names(const std::vector<const GazetteerPlace*>& places) {
+std::vector<std::string> names(const std::vector<Gazetteer::Match>& matches) {
   std::vector<std::string> out;
-  for (const GazetteerPlace* p : places) out.push_back(p->name + ", " + p->state + ", " + p->country + ", " + p->timeZone);
+  for (const Gazetteer::Match& m : matches)
+    out.push_back(std::string(m.otherName) + " = " + m.place->name + ", " + m.place->state + ", " + m.place->country +
+                  ", " + m.place->timeZone + ", " + std::to_string(m.edits));
   return out;
 }
 
@@ -56,10 +62,15 @@ TEST_F(GazetteerTableTest, GivesTheLibrarysAnswers) {
   // The typed names and places of the place tests.
   for (const char* typed : {"New York", "new york", "Zürich", "ZÜRICH", "São Paulo", "SAO PAULO", "St Johns", "Kolkata",
                             "Tokyo, Japan", "Paris", "Paris, Texas", "paris /us", "York, GB", "  york  ", "Springfield",
-                            "york", "Xyzzyqwv", "", ",", "Paris, Atlantis", "\xff\xfe", "a"}) {
+                            "york", "Xyzzyqwv", "", ",", "Paris, Atlantis", "\xff\xfe", "a", "München", "Москва",
+                            "東京", "Lodnon", "Nwe York", "St. Petersburg"}) {
     SCOPED_TRACE(typed);
-    EXPECT_EQ(names(fromTable.search(typed, 5)), names(g.search(typed, 5)));
+    EXPECT_EQ(names(fromTable.find(typed, 5)), names(g.find(typed, 5)));
   }
+  EXPECT_GT(g.otherNames().size(), 50000u);  // some 98,000 from 190 languages in Debian 12
+  EXPECT_EQ(fromTable.otherNames().size(), g.otherNames().size());
+  EXPECT_EQ(fromTable.otherTexts(), g.otherTexts());
+  EXPECT_EQ(fromTable.words().size(), g.words().size());
   const std::pair<double, double> points[] = {{35.681297, 139.76625}, {40.0, -73.0}, {-25.34, 131.04},
                                               {64.14, -21.94},        {-18.1, 178.5}, {-17.7, -179.9}};
   for (auto [lat, lon] : points) {
@@ -70,8 +81,12 @@ TEST_F(GazetteerTableTest, GivesTheLibrarysAnswers) {
 
 TEST_F(GazetteerTableTest, AStaleOrDamagedTableIsRefused) {
   const std::string path = table();
-  EXPECT_FALSE(readGazetteerTable(path, {kSource.size + 1, kSource.modifiedNs})) << "another size of the library";
-  EXPECT_FALSE(readGazetteerTable(path, {kSource.size, kSource.modifiedNs + 1})) << "another build of it";
+  EXPECT_FALSE(readGazetteerTable(path, {kSource.size + 1, kSource.modifiedNs, kSource.translations}))
+      << "another size of the library";
+  EXPECT_FALSE(readGazetteerTable(path, {kSource.size, kSource.modifiedNs + 1, kSource.translations}))
+      << "another build of it";
+  EXPECT_FALSE(readGazetteerTable(path, {kSource.size, kSource.modifiedNs, kSource.translations + 1}))
+      << "a translation added, removed or changed";
   EXPECT_FALSE(readGazetteerTable(dir_.file("missing.table"), kSource));
   auto whole = Files::readText(path);
   ASSERT_TRUE(whole);
