@@ -1,9 +1,10 @@
-// The embedded place service: reading the gazetteer, forward lookups of typed names (plain,
-// accented, qualified, matching nothing), reverse lookups of random points, zone offsets, and
-// whole requests as the web client hands them over. The gazetteer's size is reported as a
-// counter of the load benchmark.
+// The embedded place service: reading the gazetteer and its translations, forward lookups of
+// typed names (plain, accented, qualified, in other languages and scripts, misspelt, matching
+// nothing), reverse lookups of random points, zone offsets, and whole requests as the web
+// client hands them over. The index's size is reported as counters of the load benchmarks.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <random>
 
 #include "placeservices/embedded/EmbeddedPlaceService.hpp"
@@ -15,23 +16,49 @@
 namespace nocturo {
 namespace {
 
+Gazetteer fromTheLibrary() {
+  std::vector<GazetteerPlace> places = readGeonames();
+  auto translated = readGeonamesTranslations(places);
+  return Gazetteer(std::move(places), std::move(translated));
+}
+
+void counters(benchmark::State& state, const Gazetteer& g) {
+  state.counters["places"] = static_cast<double>(g.size());
+  state.counters["other_names"] = static_cast<double>(g.otherNames().size());
+  state.counters["words"] = static_cast<double>(g.words().size());
+}
+
+// What a run without a table does once: the library, the 190 catalogues, folding and sorting.
 void BM_GazetteerLoad(benchmark::State& state) {
-  size_t places = 0;
   for (auto _ : state) {
-    Gazetteer g(readGeonames());
-    places = g.size();
-    benchmark::DoNotOptimize(places);
+    Gazetteer g = fromTheLibrary();
+    benchmark::DoNotOptimize(g.size());
+    state.PauseTiming();
+    counters(state, g);
+    state.ResumeTiming();
   }
-  state.counters["places"] = static_cast<double>(places);
 }
 BENCHMARK(BM_GazetteerLoad)->Unit(benchmark::kMillisecond);
+
+// The English names alone, as before the translations.
+void BM_GazetteerLoadEnglishOnly(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(Gazetteer(readGeonames()).size());
+}
+BENCHMARK(BM_GazetteerLoadEnglishOnly)->Unit(benchmark::kMillisecond);
+
+void BM_TranslationsRead(benchmark::State& state) {
+  const std::vector<GazetteerPlace> places = readGeonames();
+  for (auto _ : state) benchmark::DoNotOptimize(readGeonamesTranslations(places).size());
+}
+BENCHMARK(BM_TranslationsRead)->Unit(benchmark::kMillisecond);
 
 // The same from the prebuilt table, as a run finds it in the cache directory: the first
 // lookup's wait.
 void BM_GazetteerTableLoad(benchmark::State& state) {
   const std::string path = "/tmp/nocturo-bench-gazetteer.table";
-  const GazetteerSource source{1, 1};
-  (void)writeGazetteerTable(Gazetteer(readGeonames()), source, path);
+  const GazetteerSource source{1, 1, 1};
+  (void)writeGazetteerTable(fromTheLibrary(), source, path);
+  state.counters["table_bytes"] = static_cast<double>(std::filesystem::file_size(path));
   size_t places = 0;
   for (auto _ : state) {
     auto parts = readGazetteerTable(path, source);
@@ -56,6 +83,14 @@ BENCHMARK_CAPTURE(BM_Forward, Accented, "Zürich")->Unit(benchmark::kMicrosecond
 BENCHMARK_CAPTURE(BM_Forward, Qualified, "Paris, Texas")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Forward, NoMatch, "Xyzzyqwv")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Forward, OneLetter, "a")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Forward, German, "München")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Forward, Cyrillic, "Москва")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Forward, Han, "東京")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Forward, Umlaut, "Zuerich")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Forward, SaintForms, "St. Petersburg")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Forward, MisspeltShort, "Lodnon")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Forward, MisspeltTwoWords, "Nwe York")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Forward, MisspeltLong, "Sna Fransisco")->Unit(benchmark::kMicrosecond);
 
 void BM_Reverse(benchmark::State& state) {
   const Gazetteer& g = Gazetteer::shared();

@@ -7,7 +7,18 @@ namespace nocturo {
 
 std::u32string codePoints(std::string_view utf8) {
   std::u32string out;
-  out.reserve(utf8.size());
+  codePoints(utf8, out);
+  return out;
+}
+
+size_t characterCount(std::string_view utf8) {
+  size_t n = 0;
+  for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
+void codePoints(std::string_view utf8, std::u32string& out) {
+  out.clear();
   for (size_t i = 0; i < utf8.size();) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
     const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
@@ -16,7 +27,6 @@ std::u32string codePoints(std::string_view utf8) {
     out += c;
     i += length;
   }
-  return out;
 }
 
 int editsWithin(std::u32string_view a, std::u32string_view b, int limit) {

@@ -2,6 +2,7 @@
 // words begin with its words, and, when none is the text or begins with it, names a few edits
 // away from it.
 #include <algorithm>
+#include <array>
 
 #include "placeservices/embedded/EditDistance.hpp"
 #include "placeservices/embedded/Gazetteer.hpp"
@@ -80,6 +81,24 @@ class BestPerPlace {
   std::vector<Gazetteer::Match> matches_;
 };
 
+// How often each character occurs, in 32 bins. An edit changes two bins by one each at most (a
+// swap none), so half the bins' difference is never more than the edits: a bound that turns
+// most names away before their table is filled.
+class CharacterBag {
+ public:
+  explicit CharacterBag(std::u32string_view text) {
+    for (const char32_t c : text) ++bins_[c % 32];
+  }
+  int fewestEdits(const CharacterBag& other) const {
+    int difference = 0;
+    for (size_t i = 0; i < bins_.size(); ++i) difference += std::abs(bins_[i] - other.bins_[i]);
+    return (difference + 1) / 2;
+  }
+
+ private:
+  std::array<int, 32> bins_{};
+};
+
 }  // namespace
 
 int Gazetteer::editLimit(size_t characters) { return characters < 3 ? 0 : characters <= 5 ? 1 : 2; }
@@ -124,11 +143,15 @@ std::vector<Gazetteer::Match> Gazetteer::find(std::string_view typed, size_t lim
   if (!best.any(Kind::Prefix)) {
     const std::u32string wanted = codePoints(text);
     const int limitEdits = editLimit(wanted.size());
+    const CharacterBag wantedBag(wanted);
+    std::u32string candidate;
     for (uint32_t name = 0; limitEdits > 0 && name < nameCount(); ++name) {
       const std::string_view key = nameKey(name);
-      // A UTF-8 text has at least a quarter as many characters as bytes, and at most as many.
-      if (key.size() + limitEdits < wanted.size() || key.size() > 4 * (wanted.size() + limitEdits)) continue;
-      const int edits = editsWithin(wanted, codePoints(key), limitEdits);
+      const auto characters = static_cast<ptrdiff_t>(characterCount(key));
+      if (std::abs(characters - static_cast<ptrdiff_t>(wanted.size())) > limitEdits) continue;
+      codePoints(key, candidate);
+      if (wantedBag.fewestEdits(CharacterBag(candidate)) > limitEdits) continue;
+      const int edits = editsWithin(wanted, candidate, limitEdits);
       const GazetteerPlace& p = places_[namePlace(name)];
       if (edits <= limitEdits && qualified(p)) best.offer(namePlace(name), {&p, otherText(name), Kind::Near, edits});
     }
