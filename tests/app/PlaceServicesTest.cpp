@@ -86,6 +86,24 @@ TEST_F(EmbeddedPlaceRoadTest, NoKeyNoNetworkStillLooksUp) {
   EXPECT_EQ(entries().back().address, "-");
 }
 
+// The service on the device fills five entries when all match as well as the first (the web
+// service's answers stay at three), and shows a name typed in another language before the
+// short address.
+TEST_F(EmbeddedPlaceRoadTest, TheCityListTakesFiveEqualMatchesAndTheTypedLanguage) {
+  run(usr->getCoord("Springfield"));
+  ASSERT_EQ(entries().size(), 5u);
+  for (const auto& e : entries()) EXPECT_TRUE(e.address.starts_with("Springfield /")) << e.address;
+
+  run(usr->getCoord("St. Petersburg"));
+  ASSERT_EQ(entries().size(), 2u);
+  EXPECT_EQ(entries()[0].address, "Saint Petersburg /Russia");
+  EXPECT_EQ(entries()[1].address, "St. Petersburg /Florida /US");
+
+  run(usr->getCoord("Wien"));
+  ASSERT_FALSE(entries().empty());
+  EXPECT_EQ(entries()[0].address, "Wien — Vienna /Austria");
+}
+
 TEST_F(EmbeddedPlaceRoadTest, OffsetsOfTheMomentTheClockSays) {
   struct Case {
     DateTime now;
