@@ -59,6 +59,10 @@ void BM_GazetteerTableLoad(benchmark::State& state) {
   const GazetteerSource source{1, 1, 1};
   (void)writeGazetteerTable(fromTheLibrary(), source, path);
   state.counters["table_bytes"] = static_cast<double>(std::filesystem::file_size(path));
+  // Beside it, what the English names alone take.
+  const std::string english = path + ".english";
+  (void)writeGazetteerTable(Gazetteer(readGeonames()), source, english);
+  state.counters["english_only_bytes"] = static_cast<double>(std::filesystem::file_size(english));
   size_t places = 0;
   for (auto _ : state) {
     auto parts = readGazetteerTable(path, source);
