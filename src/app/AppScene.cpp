@@ -124,7 +124,10 @@ AppScene composeScene(Engine& engine, const SceneConfig& config) {
   composeLocationPage(parts, s);
   // A device without a compass (the desktop) reads heading 0 for ever; the page says so.
   const bool compass = engine.sensors().hasCompass();
-  s.mapPageParts = composeMapPage(engine, {s.scripts, s.mapObjects, s.mapPage, s.earth, s.moon, s.sun},
+  const _getMoonLocation& m = *s.moonLocation;
+  s.mapPageParts = composeMapPage(engine,
+                                  {s.scripts, s.mapObjects, s.mapPage, s.earth, s.moon, s.sun, m.moon_map, m.sun_map,
+                                   m.moon_map_rise, m.moon_map_set, m.sun_map_rise, m.sun_map_set},
                                   {staticMapsEndpoint(installation.mapsHost), installation.apiKey, compass});
   // The carrier rests where the globe's top is the observer, until a place turns it.
   s.mapPageParts.earthBase->localPosition = {0, -63, 0};

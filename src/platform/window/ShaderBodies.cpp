@@ -85,6 +85,12 @@ void main() {
 }
 )";
 
+const char* const kMarkerFragment = R"(
+uniform sampler2D _MainTex;
+uniform vec4 _Color = vec4(1.0);
+void main() { fragColor = texture(_MainTex, vUv) * _Color; }
+)";
+
 ShaderSource bodyShader(const char* fragment) {
   return {std::string(kGlslVersion) + kMeshVertex, std::string(kGlslVersion) + kLights + kBodyInputs + fragment};
 }
@@ -94,5 +100,6 @@ ShaderSource bodyShader(const char* fragment) {
 ShaderSource litShader() { return bodyShader(kLitFragment); }
 ShaderSource moonShader() { return bodyShader(kMoonFragment); }
 ShaderSource sunShader() { return bodyShader(kSunFragment); }
+ShaderSource markerShader() { return bodyShader(kMarkerFragment); }
 
 }  // namespace nocturo
