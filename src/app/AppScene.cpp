@@ -34,6 +34,7 @@
 #include "platform/Render.hpp"
 #include "share/ShareScene.hpp"
 #include "ui/DateViewer.hpp"
+#include "ui/PhaseFraming.hpp"
 #include "ui/UI_script.hpp"
 #include "ui/_LocationUI_Main.hpp"
 
@@ -138,6 +139,9 @@ AppScene composeScene(Engine& engine, const SceneConfig& config) {
   registerTemplates(engine.scene(), config);
   configurePages(*s.ui, config, s);
   configurePlaces(s);
+  auto& framing = s.scripts->addComponent<PhaseFraming>();
+  framing.ui = s.ui;
+  framing.camera = s.main->bg_cam;
   return s;
 }
 

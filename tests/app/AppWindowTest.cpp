@@ -164,7 +164,11 @@ TEST_F(AppWindowTest, MoonDiscIsWhereItsSkyPositionProjects) {
   app->scene().canvas->setActive(false);
   const Image shot = frame();
   const float aspect = static_cast<float>(shot.width) / shot.height;
-  const float x = (c.x / c.z * f / aspect + 1) / 2 * shot.width, y = (c.y / c.z * f + 1) / 2 * shot.height;
+  // The lens shifts the view's axis off the centre: in landscape the disc stands left of the texts.
+  const Vector2 shift = app->scene().main->bg_cam->lensShift;
+  EXPECT_LT(shift.x, -0.5f);
+  const float x = (c.x / c.z * f / aspect + shift.x + 1) / 2 * shot.width;
+  const float y = (c.y / c.z * f + shift.y + 1) / 2 * shot.height;
   const Bright disc = brightIn(shot, {0, 0, static_cast<float>(shot.width), static_cast<float>(shot.height)}, 100);
   ASSERT_GT(disc.count, 200) << "a lit disc, not a dark one";
   EXPECT_NEAR(disc.cx, x, 3);

@@ -88,7 +88,7 @@ void SceneRenderer::drawCamera(const CameraDraw& camera, float scaleX, float sca
   Frame frame;
   frame.aspect = static_cast<float>(w) / static_cast<float>(h);
   frame.viewportHeight = h;
-  frame.viewProj = Mat4::perspective(camera.fieldOfView, frame.aspect, camera.nearClip, camera.farClip) *
+  frame.viewProj = Mat4::perspective(camera.fieldOfView, frame.aspect, camera.nearClip, camera.farClip, camera.lensShift) *
                    Mat4::view(camera.transform);
   frame.cameraPosition = camera.transform.position;
   for (const LightDraw& light : camera.lights) {
@@ -141,7 +141,7 @@ void SceneRenderer::clearAndSky(const CameraDraw& camera, const Frame& frame) {
   if (!sky) return;
   // Only the camera's rotation turns the sky; its distance is never reached.
   WorldTransform turned{{}, camera.transform.rotation, {1, 1, 1}};
-  Mat4 viewRotationProj = Mat4::perspective(camera.fieldOfView, frame.aspect, 0.1f, 10.0f) * Mat4::view(turned);
+  Mat4 viewRotationProj = Mat4::perspective(camera.fieldOfView, frame.aspect, 0.1f, 10.0f, camera.lensShift) * Mat4::view(turned);
   // Stars keep their apparent size from a desktop window to a tall phone screen.
   float pointScale = std::clamp(static_cast<float>(frame.viewportHeight) / 900.0f, 1.0f, 3.0f);
   if (!stars_.begin(viewRotationProj, pointScale)) return;
