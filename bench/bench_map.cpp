@@ -1,4 +1,5 @@
-// The offline static map: one answer (read the request, draw, encode) at scale 1 and 2.
+// The offline static map of Tromsø (shores, fjords, rivers): one answer (read the request,
+// read GSHHG through GMT, draw, encode) at 512² (scale 1) and 1024² (scale 2).
 #include <benchmark/benchmark.h>
 
 #include "map/EmbeddedStaticMapService.hpp"
@@ -19,8 +20,8 @@ void BM_EmbeddedStaticMap(benchmark::State& state) {
   const std::vector<Town> towns = someTowns();
   EmbeddedStaticMapService service([&](const GeoBox&) { return towns; }, EmbeddedStaticMapService::kDefaultEarthPicture);
   const std::string url = state.range(0) == 2
-      ? "https://places.nocturo.invalid/maps/api/staticmap?key=&center=35.6813,139.7663&zoom=11&size=512x512&scale=2&maptype=roadmap&sensor=false"
-      : "https://places.nocturo.invalid/maps/api/staticmap?key=&center=35.6813,139.7663&zoom=11&size=512x512&scale=1&maptype=roadmap&sensor=false";
+      ? "https://places.nocturo.invalid/maps/api/staticmap?key=&center=69.6496,18.956&zoom=11&size=512x512&scale=2&maptype=roadmap&sensor=false"
+      : "https://places.nocturo.invalid/maps/api/staticmap?key=&center=69.6496,18.956&zoom=11&size=512x512&scale=1&maptype=roadmap&sensor=false";
   service.answer(url);  // reads the Earth picture once
   for (auto _ : state) benchmark::DoNotOptimize(service.answer(url));
 }

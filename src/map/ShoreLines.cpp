@@ -1,4 +1,5 @@
 #include "map/ShoreLines.hpp"
+#include "platform/SanitizerSuppressions.hpp"
 
 #include <gmt.h>
 
