@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "map/EmbeddedStaticMapService.hpp"
+#include "map/ShoreLines.hpp"
 
 namespace {
 
@@ -26,6 +27,14 @@ void BM_EmbeddedStaticMap(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(service.answer(url));
 }
 BENCHMARK(BM_EmbeddedStaticMap)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The GSHHG part alone: the land mask (a node every two pixels) and the three line dumps of
+// Tromsø's frame at zoom 11, 512 and 1024 pixels across.
+void BM_ReadShores(benchmark::State& state) {
+  const int nodes = static_cast<int>(state.range(0)) / 2 + 3;
+  for (auto _ : state) benchmark::DoNotOptimize(readShores(18.78, 19.13, 69.59, 69.71, 'h', nodes, nodes));
+}
+BENCHMARK(BM_ReadShores)->Arg(512)->Arg(1024)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
