@@ -5,9 +5,9 @@
 
 #include "app/SkyScene.hpp"
 #include "ephemeris/CoefficientFile.hpp"
-#include "ephemeris/_getMoonLocation.hpp"
+#include "ephemeris/components/_getMoonLocation.hpp"
 #include "platform/Engine.hpp"
-#include "platform/Log.hpp"
+#include "core/Log.hpp"
 #include "platform/headless/HeadlessBackend.hpp"
 
 namespace nocturo {

@@ -5,7 +5,7 @@
 #include "ephemeris/CoefficientFile.hpp"
 #include "ephemgen/FitCheck.hpp"
 #include "ephemgen/YearFile.hpp"
-#include "platform/Files.hpp"
+#include "core/Files.hpp"
 
 namespace nocturo {
 namespace {

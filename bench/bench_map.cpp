@@ -2,8 +2,8 @@
 // read GSHHG through GMT, draw, encode) at 512² (scale 1) and 1024² (scale 2).
 #include <benchmark/benchmark.h>
 
-#include "map/EmbeddedStaticMapService.hpp"
-#include "map/ShoreLines.hpp"
+#include "map/offline/EmbeddedStaticMapService.hpp"
+#include "map/offline/ShoreLines.hpp"
 
 namespace {
 

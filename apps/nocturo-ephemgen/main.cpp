@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ephemgen/YearFile.hpp"
-#include "platform/Files.hpp"
+#include "core/Files.hpp"
 
 int main(int argc, char** argv) {
   using namespace nocturo;

@@ -2,69 +2,50 @@
 // offscreen driver), and where there is none, or with --headless, prints the sky now of the
 // place and offset the last run applied; "nocturo sky" prints what the screen would show for
 // one place and moment; "--headless --script" plays a scripted session on the app's scene.
-#include <algorithm>
-#include <cstdio>
-#include <memory>
+//
+// This program links no window: a run that wants one becomes nocturo-window (the same program
+// with SDL and OpenGL), so the sky report starts without loading a hundred libraries it never
+// uses.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "ScriptCommand.hpp"
-#include "SkyCommand.hpp"
-#include "WindowCommand.hpp"
-#include "platform/Files.hpp"
-#include "platform/Log.hpp"
+#include "core/Log.hpp"
+#include "drivers/NocturoMain.hpp"
 
 namespace {
 
-// The debug log goes to a file in the state directory, rotated at this size; stderr gets it
-// too with --verbose. Errors the user must act on reach stderr either way.
-constexpr size_t kLogFileBytes = 1u << 20;
-
-// Takes every "--verbose" out of the arguments; true when there was one.
-bool takeVerbose(std::vector<std::string>& args) {
-  const auto end = std::remove(args.begin(), args.end(), std::string("--verbose"));
-  const bool verbose = end != args.end();
-  args.erase(end, args.end());
-  return verbose;
+// Beside this program in a build tree; in an installation, where NOCTURO_WINDOW_PROGRAM
+// (relative to the program's own folder) puts it.
+std::vector<std::filesystem::path> windowProgramPlaces() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  const std::filesystem::path folder = self.parent_path();
+  return {folder / "nocturo-window", folder / NOCTURO_WINDOW_PROGRAM};
 }
 
-void routeLog(bool verbose) {
-  using nocturo::Files;
-  using nocturo::LogFile;
-  std::shared_ptr<LogFile> file;
-  if (auto opened = LogFile::open(Files::join(Files::defaultStateDirectory(), "log"), kLogFileBytes))
-    file = std::move(*opened);
-  nocturo::Log::setSink([file, verbose](const std::string& line) {
-    if (file) file->write(line);
-    if (verbose) std::fprintf(stderr, "%s\n", line.c_str());
-  });
+char** arguments;
+
+// Replaces this process with the window program; returns -1 (logged) where there is none.
+int runInWindowProgram(const nocturo::CommandLine&) {
+  for (const std::filesystem::path& program : windowProgramPlaces()) {
+    if (::access(program.c_str(), X_OK) != 0) continue;
+    ::execv(program.c_str(), arguments);
+    nocturo::Log::line("no window: cannot run " + program.string() + ": " + std::strerror(errno));
+    return -1;
+  }
+  nocturo::Log::line("no window: nocturo-window is not installed");
+  return -1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  const bool verbose = takeVerbose(args);
-  const bool headless = std::erase(args, std::string("--headless")) > 0;
-  const bool sky = !args.empty() && args[0] == "sky";
-  if (sky) args.erase(args.begin());
-  for (const std::string& arg : args) {
-    if (arg == "--help" || arg == "-h") {
-      std::printf("%s%s%s", nocturo::skyUsage().c_str(), nocturo::windowUsage().c_str(),
-                  nocturo::headlessUsage().c_str());
-      return 0;
-    }
-    if (arg == "--version") {
-      std::printf("nocturo %s\n", NOCTURO_VERSION);
-      return 0;
-    }
-  }
-  routeLog(verbose);
-  const bool script = std::find(args.begin(), args.end(), "--script") != args.end();
-  if (!sky && headless && script) return nocturo::runHeadlessCommand(args);
-  if (!sky && !headless && nocturo::windowAvailable())
-    if (int code = nocturo::runWindowCommand(args); code >= 0) return code;
-  // A script where no window could be opened plays headless.
-  if (!sky && script) return nocturo::runHeadlessCommand(args);
-  return nocturo::runSkyCommand(args, !sky);
+  arguments = argv;
+  return nocturo::nocturoMain(std::vector<std::string>(argv + 1, argv + argc), runInWindowProgram);
 }

@@ -1,6 +1,6 @@
 #include "app/SceneComposition.hpp"
-#include "ephemeris/MoonPhase.hpp"
-#include "ephemeris/SetRiseTime.hpp"
+#include "ephemeris/components/MoonPhase.hpp"
+#include "ephemeris/components/SetRiseTime.hpp"
 #include "ui/PhaseGlyph.hpp"
 #include "platform/UiControls.hpp"
 

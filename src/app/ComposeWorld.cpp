@@ -1,6 +1,6 @@
 #include "app/Main.hpp"
 #include "app/SceneComposition.hpp"
-#include "ephemeris/_getMoonLocation.hpp"
+#include "ephemeris/components/_getMoonLocation.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Render.hpp"
 #include "scene/Atmo.hpp"

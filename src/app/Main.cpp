@@ -1,10 +1,10 @@
 #include "app/Main.hpp"
 
-#include "app/SettingsKeys.hpp"
-#include "ephemeris/_getMoonLocation.hpp"
+#include "settings/SettingsKeys.hpp"
+#include "ephemeris/components/_getMoonLocation.hpp"
 #include "placeservices/_getUsrLocation.hpp"
 #include "platform/Engine.hpp"
-#include "platform/Log.hpp"
+#include "core/Log.hpp"
 #include "platform/Render.hpp"
 #include "platform/UiControls.hpp"
 #include "ui/UI_script.hpp"

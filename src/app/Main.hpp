@@ -5,10 +5,10 @@
 
 #include "platform/Color.hpp"
 #include "platform/Component.hpp"
-#include "platform/DateTime.hpp"
+#include "core/DateTime.hpp"
 #include "platform/FrameTask.hpp"
 #include "platform/TaskHandle.hpp"
-#include "platform/Vector.hpp"
+#include "core/Vector.hpp"
 
 namespace nocturo {
 

@@ -5,7 +5,7 @@
 
 #include "app/Main.hpp"
 #include "platform/Engine.hpp"
-#include "platform/Log.hpp"
+#include "core/Log.hpp"
 #include "platform/Render.hpp"
 #include "platform/UiControls.hpp"
 #include "ui/DateViewer.hpp"

@@ -1,9 +1,9 @@
 // The place half of Main: applying the stored place (with its time-zone offset and a
 // recomputation), the favourite, the GPS attempt and the typed city name.
 #include "app/Main.hpp"
-#include "app/SettingsKeys.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "platform/Engine.hpp"
-#include "platform/Log.hpp"
+#include "core/Log.hpp"
 #include "platform/UiControls.hpp"
 #include "ui/DateViewer.hpp"
 #include "ui/UI_script.hpp"

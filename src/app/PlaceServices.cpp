@@ -3,7 +3,7 @@
 #include "platform/InstallationSettings.hpp"
 #include "placeservices/_APIkey.hpp"
 #include "placeservices/_getUsrLocation.hpp"
-#include "map/EmbeddedMapsHost.hpp"
+#include "map/offline/EmbeddedMapsHost.hpp"
 #include "platform/Engine.hpp"
 
 namespace nocturo {

@@ -4,7 +4,7 @@
 #include "ephemeris/TimeScale.hpp"
 #include "platform/Color.hpp"
 #include "platform/InstallationSettings.hpp"
-#include "platform/Vector.hpp"
+#include "core/Vector.hpp"
 
 namespace nocturo {
 

@@ -5,7 +5,7 @@
 #include "platform/Color.hpp"
 #include "platform/DrawList.hpp"
 #include "platform/Scene.hpp"
-#include "platform/Vector.hpp"
+#include "core/Vector.hpp"
 
 namespace nocturo {
 

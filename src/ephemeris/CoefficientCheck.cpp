@@ -7,7 +7,7 @@
 
 #include "ephemeris/Series.hpp"
 #include "ephemeris/SkyMath.hpp"
-#include "platform/Format.hpp"
+#include "core/Format.hpp"
 
 namespace nocturo {
 namespace {

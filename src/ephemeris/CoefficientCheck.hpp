@@ -1,6 +1,6 @@
 #pragma once
 #include "ephemeris/CoefficientSet.hpp"
-#include "platform/Result.hpp"
+#include "core/Result.hpp"
 
 namespace nocturo {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ephemeris/CoefficientSet.hpp"
-#include "platform/Result.hpp"
+#include "core/Result.hpp"
 
 namespace nocturo {
 

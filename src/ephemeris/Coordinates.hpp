@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/DateTime.hpp"
-#include "platform/Vector.hpp"
+#include "core/DateTime.hpp"
+#include "core/Vector.hpp"
 
 namespace nocturo {
 

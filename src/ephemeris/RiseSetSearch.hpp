@@ -2,7 +2,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/DateTime.hpp"
+#include "core/DateTime.hpp"
 
 namespace nocturo {
 

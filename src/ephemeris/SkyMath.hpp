@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/DateTime.hpp"
+#include "core/DateTime.hpp"
 
 namespace nocturo {
 

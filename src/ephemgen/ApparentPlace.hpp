@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Result.hpp"
+#include "core/Result.hpp"
 
 namespace nocturo::ephemgen {
 

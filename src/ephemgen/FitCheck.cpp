@@ -6,7 +6,7 @@
 #include "ephemeris/Series.hpp"
 #include "ephemeris/TimeScale.hpp"
 #include "ephemgen/ApparentPlace.hpp"
-#include "platform/DateTime.hpp"
+#include "core/DateTime.hpp"
 
 namespace nocturo::ephemgen {
 namespace {

@@ -7,7 +7,7 @@
 #include "ephemeris/FileCheck.hpp"
 #include "ephemgen/ApparentPlace.hpp"
 #include "ephemgen/ChebyshevFit.hpp"
-#include "platform/DateTime.hpp"
+#include "core/DateTime.hpp"
 
 namespace nocturo::ephemgen {
 namespace {

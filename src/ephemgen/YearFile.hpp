@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Result.hpp"
+#include "core/Result.hpp"
 
 namespace nocturo::ephemgen {
 

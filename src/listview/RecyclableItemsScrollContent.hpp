@@ -5,7 +5,7 @@
 #include "listview/Direction.hpp"
 #include "listview/IRecyclableItemsScrollContentDataProvider.hpp"
 #include "platform/Component.hpp"
-#include "platform/Vector.hpp"
+#include "core/Vector.hpp"
 
 namespace nocturo {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "map/CairoImage.hpp"
+#include "map/offline/CairoImage.hpp"
 
 namespace nocturo {
 namespace {

@@ -1,6 +1,6 @@
 #include "map/StaticMapFrame.hpp"
 
-#include "app/SettingsKeys.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "map/StaticMapQuery.hpp"
 #include "map/_googleMap.hpp"
 #include "platform/Engine.hpp"

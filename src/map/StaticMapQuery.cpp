@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "platform/Format.hpp"
+#include "core/Format.hpp"
 
 namespace nocturo {
 

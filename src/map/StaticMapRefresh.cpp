@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "app/SettingsKeys.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "map/StaticMapQuery.hpp"
 #include "placeservices/_APIkey.hpp"
 #include "platform/Engine.hpp"
-#include "platform/Format.hpp"
+#include "core/Format.hpp"
 #include "platform/Image.hpp"
-#include "platform/Log.hpp"
+#include "core/Log.hpp"
 
 namespace nocturo {
 

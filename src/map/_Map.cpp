@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/SettingsKeys.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "platform/Engine.hpp"
-#include "platform/Log.hpp"
+#include "core/Log.hpp"
 #include "platform/UiControls.hpp"
 
 namespace nocturo {

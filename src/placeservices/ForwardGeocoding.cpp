@@ -5,7 +5,7 @@
 #include "placeservices/PlaceText.hpp"
 #include "placeservices/_getUsrLocation.hpp"
 #include "platform/Engine.hpp"
-#include "platform/Log.hpp"
+#include "core/Log.hpp"
 #include "ui/_LocationUI_Main.hpp"
 
 namespace nocturo {

@@ -1,12 +1,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/SettingsKeys.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "placeservices/TimeZoonAPI_Res.hpp"
 #include "placeservices/_getUsrLocation.hpp"
 #include "platform/Engine.hpp"
-#include "platform/Format.hpp"
-#include "platform/Log.hpp"
+#include "core/Format.hpp"
+#include "core/Log.hpp"
 
 namespace nocturo {
 namespace {

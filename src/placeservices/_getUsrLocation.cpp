@@ -4,7 +4,7 @@
 #include "placeservices/ShortAddress.hpp"
 #include "placeservices/_APIkey.hpp"
 #include "platform/Engine.hpp"
-#include "platform/Log.hpp"
+#include "core/Log.hpp"
 #include "ui/UI_script.hpp"
 #include "ui/_LocationUI_Main.hpp"
 

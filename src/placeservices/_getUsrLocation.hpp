@@ -4,7 +4,7 @@
 
 #include "placeservices/GeoAPI_Res.hpp"
 #include "platform/Component.hpp"
-#include "platform/DateTime.hpp"
+#include "core/DateTime.hpp"
 #include "platform/FrameTask.hpp"
 
 namespace nocturo {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/Color.hpp"
-#include "platform/Quaternion.hpp"
+#include "core/Quaternion.hpp"
 #include "platform/Render.hpp"
-#include "platform/Vector.hpp"
+#include "core/Vector.hpp"
 
 namespace nocturo {
 

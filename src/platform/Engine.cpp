@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "platform/Gui.hpp"
-#include "platform/Log.hpp"
+#include "core/Log.hpp"
 
 namespace nocturo {
 

@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "platform/Backend.hpp"
-#include "platform/Clock.hpp"
+#include "core/Clock.hpp"
 #include "platform/Devices.hpp"
 #include "platform/DrawList.hpp"
 #include "platform/DrawListBuilder.hpp"
-#include "platform/Files.hpp"
+#include "core/Files.hpp"
 #include "platform/Input.hpp"
 #include "platform/Render.hpp"
 #include "platform/Scene.hpp"
@@ -58,7 +58,6 @@ class Engine {
   ShareSheet& share() { return backend_.share(); }
   const TextMetrics& textMetrics() const { return backend_.textMetrics(); }
   // The frame's draw list as built so far (complete once the overlay pass is over).
-  const DrawList& drawList() const { return drawList_; }
   UiSystem& ui() { return ui_; }
   const Pointer& pointer() const { return ui_.pointer(); }
 

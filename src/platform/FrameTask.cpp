@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "platform/Log.hpp"
+#include "core/Log.hpp"
 #include "platform/TaskScheduler.hpp"
 
 namespace nocturo {

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/Vector.hpp"
+#include "core/Vector.hpp"
 
 namespace nocturo {
 

@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 
-#include "platform/Files.hpp"
+#include "core/Files.hpp"
+#include "platform/ShippedData.hpp"
 
 namespace nocturo {
 namespace {
@@ -38,10 +39,7 @@ std::string InstallationSettings::defaultConfigPath() {
 }
 
 std::string InstallationSettings::defaultBaseUrl() {
-  const std::string installed = NOCTURO_DATA_INSTALL_DIR;
-  const std::string source = NOCTURO_SOURCE_DATA_DIR;
-  const std::string& root = Files::exists(installed + "/datafile/loc_2025.csv") ? installed : source;
-  return "file://" + root + "/";
+  return "file://" + shippedDataRoot(runningProgramPath(), ShippedDataPlaces::ofThisBuild()) + "/";
 }
 
 InstallationSettings InstallationSettings::load(const std::string& configPath) {

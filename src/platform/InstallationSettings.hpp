@@ -24,8 +24,8 @@ struct InstallationSettings {
   static constexpr const char* kEmbeddedMapsHost = "places.nocturo.invalid";
 
   static std::string defaultConfigPath();
-  // The file:// URL of the shipped coefficient files: the installed data folder, or the
-  // checkout's when running from a build tree.
+  // The file:// URL of the shipped coefficient files: the running program's own prefix's
+  // data folder, or the checkout's when it runs from the build tree (see ShippedData.hpp).
   static std::string defaultBaseUrl();
   static InstallationSettings load(const std::string& configPath = defaultConfigPath());
 };

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Result.hpp"
+#include "core/Result.hpp"
 
 namespace nocturo {
 

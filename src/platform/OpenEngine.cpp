@@ -1,7 +1,7 @@
 #include "platform/OpenEngine.hpp"
 
-#include "platform/Clock.hpp"
-#include "platform/Log.hpp"
+#include "core/Clock.hpp"
+#include "core/Log.hpp"
 
 namespace nocturo {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Vector.hpp"
+#include "core/Vector.hpp"
 
 namespace nocturo {
 

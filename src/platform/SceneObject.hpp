@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/Component.hpp"
-#include "platform/Quaternion.hpp"
-#include "platform/Vector.hpp"
+#include "core/Quaternion.hpp"
+#include "core/Vector.hpp"
 
 namespace nocturo {
 

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "platform/Format.hpp"
-#include "platform/Log.hpp"
+#include "core/Format.hpp"
+#include "core/Log.hpp"
 
 namespace nocturo {
 namespace {
@@ -34,7 +34,9 @@ StoredSettings::StoredSettings() = default;
 
 StoredSettings::~StoredSettings() {
   if (db_) {
-    flush();
+    // The engine flushed at the end of the last frame and at quit and said what failed; this
+    // is the last chance for a store used without an engine, with no one left to tell.
+    (void)flush();
     sqlite3_close(db_);
   }
 }

@@ -5,12 +5,20 @@
 #include <unordered_set>
 #include <variant>
 
-#include "platform/DateTime.hpp"
-#include "platform/Result.hpp"
+#include "core/DateTime.hpp"
+#include "core/Result.hpp"
 
 struct sqlite3;
 
 namespace nocturo {
+
+// A stored-settings key with the one type its value has, so that reading or writing it as
+// another type does not compile. Readers still name their own default, as they differ
+// between readers of one key.
+template <class T>
+struct SettingKey {
+  const char* name;
+};
 
 // The persistent key-value store the components share: floats, ints and texts under text keys.
 // Reads name their own default, which is also returned when the key holds another type.
@@ -39,6 +47,15 @@ class StoredSettings {
   void setFloat(const std::string& key, float value) { set(key, value); }
   void setInt(const std::string& key, int value) { set(key, value); }
   void setString(const std::string& key, const std::string& value) { set(key, value); }
+
+  float getFloat(SettingKey<float> key, float fallback) const { return getFloat(std::string(key.name), fallback); }
+  int getInt(SettingKey<int> key, int fallback) const { return getInt(std::string(key.name), fallback); }
+  std::string getString(SettingKey<std::string> key, const std::string& fallback) const {
+    return getString(std::string(key.name), fallback);
+  }
+  void setFloat(SettingKey<float> key, float value) { set(key.name, value); }
+  void setInt(SettingKey<int> key, int value) { set(key.name, value); }
+  void setString(SettingKey<std::string> key, const std::string& value) { set(key.name, value); }
 
   bool dirty() const { return !changed_.empty(); }
   // Writes the changed keys in one transaction; a failure is returned and the keys stay dirty.

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/Component.hpp"
-#include "platform/Vector.hpp"
+#include "core/Vector.hpp"
 
 namespace nocturo {
 

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "platform/Ease.hpp"
-#include "platform/Quaternion.hpp"
-#include "platform/Vector.hpp"
+#include "core/Quaternion.hpp"
+#include "core/Vector.hpp"
 
 namespace nocturo {
 

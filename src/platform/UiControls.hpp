@@ -6,7 +6,7 @@
 #include "platform/Color.hpp"
 #include "platform/Component.hpp"
 #include "platform/DrawList.hpp"
-#include "platform/Vector.hpp"
+#include "core/Vector.hpp"
 
 namespace nocturo {
 

@@ -50,7 +50,6 @@ class UiSystem {
   const UiElement* find(const SceneObject* object) const;
   const std::vector<UiElement>& elements() const { return elements_; }
   const Pointer& pointer() const { return pointer_; }
-  InputField* focusedField() const { return focused_; }
 
  private:
   struct Gesture {

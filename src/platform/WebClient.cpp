@@ -1,15 +1,18 @@
 #include "platform/WebClient.hpp"
 
-#include <curl/curl.h>
+#include "platform/CurlLibrary.hpp"
+#include "platform/FileUrl.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
+#include <utility>
 
 namespace nocturo {
 
 struct WebRequest::State {
+  const CurlLibrary* curl = nullptr;  // set with easy
   CURL* easy = nullptr;
   WebClient::Multi* multi = nullptr;
   bool done = false;
@@ -24,16 +27,14 @@ struct WebRequest::State {
 };
 
 struct WebClient::Multi {
+  const CurlLibrary* curl = nullptr;  // set with handle, at the first network request
   CURLM* handle = nullptr;
   std::set<WebRequest::State*> running;
+  // file:// answers, read at once and done at the next pump, as a transfer would be.
+  std::set<WebRequest::State*> readLocally;
 };
 
 namespace {
-
-struct CurlGlobal {
-  CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-  ~CurlGlobal() { curl_global_cleanup(); }
-};
 
 bool allowedScheme(const std::string& url) {
   std::string lower = url.substr(0, 8);
@@ -69,42 +70,44 @@ int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
   return 0;
 }
 
-void configure(CURL* easy, WebRequest::State* s, const std::string& url, const WebOptions& o) {
+void configure(WebRequest::State* s, const std::string& url, const WebOptions& o) {
+  CURL* easy = s->easy;
+  const auto setopt = s->curl->easy_setopt;
   // The size limit is the request's (State::maxBody), which defaults to the client's.
-  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, s);
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, s->errorBuffer);
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https,file");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!o.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, o.caFile.c_str());
+  setopt(easy, CURLOPT_URL, url.c_str());
+  setopt(easy, CURLOPT_PRIVATE, s);
+  setopt(easy, CURLOPT_ERRORBUFFER, s->errorBuffer);
+  setopt(easy, CURLOPT_PROTOCOLS_STR, "https");  // file:// is read in process
+  setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  setopt(easy, CURLOPT_MAXREDIRS, 5L);
+  setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!o.caFile.empty()) setopt(easy, CURLOPT_CAINFO, o.caFile.c_str());
   else {
-    curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
-    curl_easy_setopt(easy, CURLOPT_CAPATH, o.caDirectory.c_str());
+    setopt(easy, CURLOPT_CAINFO, nullptr);
+    setopt(easy, CURLOPT_CAPATH, o.caDirectory.c_str());
   }
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, o.connectTimeoutMs);
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, o.totalTimeoutMs);
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s->maxBody));
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, s);
-  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
-  curl_easy_setopt(easy, CURLOPT_HEADERDATA, s);
-  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
-  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, s);
-  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, o.connectTimeoutMs);
+  setopt(easy, CURLOPT_TIMEOUT_MS, o.totalTimeoutMs);
+  setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s->maxBody));
+  setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
+  setopt(easy, CURLOPT_WRITEDATA, s);
+  setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
+  setopt(easy, CURLOPT_HEADERDATA, s);
+  setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
+  setopt(easy, CURLOPT_XFERINFODATA, s);
+  setopt(easy, CURLOPT_NOPROGRESS, 0L);
 }
 
 void finish(WebRequest::State* s, CURLcode code) {
-  curl_easy_getinfo(s->easy, CURLINFO_RESPONSE_CODE, &s->status);
+  s->curl->easy_getinfo(s->easy, CURLINFO_RESPONSE_CODE, &s->status);
   if (s->overLimit || code == CURLE_FILESIZE_EXCEEDED)
     s->error = "response body exceeds the limit of " + std::to_string(s->maxBody) + " bytes";
   else if (code != CURLE_OK)
-    s->error = s->errorBuffer[0] ? s->errorBuffer : curl_easy_strerror(code);
+    s->error = s->errorBuffer[0] ? s->errorBuffer : s->curl->easy_strerror(code);
   else if (s->status >= 400)
     s->error = s->statusLine.empty() ? "HTTP error " + std::to_string(s->status) : s->statusLine;
   s->done = true;
@@ -116,22 +119,55 @@ std::string lowerCase(std::string text) {
   return text;
 }
 
+bool plainHostChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+// The host and target of "https://host/target" when the URL is so plain that any reader
+// takes them alike: a lower-case host of letters, digits, dots and dashes, no user, port,
+// fragment, dot segment or byte outside printable ASCII. Saves loading libcurl to read it.
+bool splitPlainHttpsUrl(const std::string& url, std::string& host, std::string& target) {
+  if (!url.starts_with("https://")) return false;
+  const size_t end = url.find_first_of("/?", 8);
+  host = url.substr(8, end == std::string::npos ? std::string::npos : end - 8);
+  target = end == std::string::npos ? "/" : url.substr(end);
+  if (target.starts_with("?")) target = "/" + target;
+  if (host.empty() || !std::all_of(host.begin(), host.end(), plainHostChar)) return false;
+  const std::string path = target.substr(0, target.find('?'));
+  const bool oddTarget = std::any_of(target.begin(), target.end(), [](char c) {
+    return c <= ' ' || c > '~' || c == '#' || c == '\\';
+  });
+  return !oddTarget && path.find("/.") == std::string::npos;
+}
+
 // Host and request target ("/path?query") of an https:// URL, as curl itself would read them.
 bool splitHttpsUrl(const std::string& url, std::string& host, std::string& target) {
   if (!lowerCase(url.substr(0, 8)).starts_with("https://")) return false;
-  std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return false;
+  if (splitPlainHttpsUrl(url, host, target)) return true;
+  auto curl = curlLibrary();
+  if (!curl) return false;
+  const CurlLibrary& c = **curl;
+  std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(c.url(), c.url_cleanup);
+  if (!parsed || c.url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return false;
   auto part = [&](CURLUPart which) {
     char* text = nullptr;
     std::string out;
-    if (curl_url_get(parsed.get(), which, &text, 0) == CURLUE_OK && text) out = text;
-    curl_free(text);
+    if (c.url_get(parsed.get(), which, &text, 0) == CURLUE_OK && text) out = text;
+    c.free(text);
     return out;
   };
   host = lowerCase(part(CURLUPART_HOST));
   target = part(CURLUPART_PATH);
   if (const std::string query = part(CURLUPART_QUERY); !query.empty()) target += "?" + query;
   return true;
+}
+
+// A file:// URL read in process; done at the next pump.
+void answerFromFile(WebRequest::State* s, WebClient::Multi* multi, const std::string& url) {
+  if (auto body = readFileUrl(url, s->maxBody)) s->body = std::move(*body);
+  else s->error = body.error();
+  s->multi = multi;
+  multi->readLocally.insert(s);
 }
 
 void answerInProcess(WebRequest::State* s, const InProcessResponder& responder, const std::string& target) {
@@ -153,8 +189,9 @@ void answerInProcess(WebRequest::State* s, const InProcessResponder& responder, 
 }
 
 void detach(WebRequest::State* s) {
+  if (s->multi) s->multi->readLocally.erase(s);
   if (s->multi && s->easy) {
-    curl_multi_remove_handle(s->multi->handle, s->easy);
+    s->curl->multi_remove_handle(s->multi->handle, s->easy);
     s->multi->running.erase(s);
   }
   s->multi = nullptr;
@@ -166,7 +203,7 @@ WebRequest::WebRequest(std::unique_ptr<State> state) : state_(std::move(state)) 
 
 WebRequest::~WebRequest() {
   detach(state_.get());
-  if (state_->easy) curl_easy_cleanup(state_->easy);
+  if (state_->easy) state_->curl->easy_cleanup(state_->easy);
 }
 
 bool WebRequest::done() const { return state_->done; }
@@ -180,14 +217,12 @@ Result<Image> WebRequest::image(int maxWidth, int maxHeight) const {
   return decodeImage(state_->body, maxWidth, maxHeight);
 }
 
-WebClient::WebClient(WebOptions options) : options_(std::move(options)), multi_(std::make_unique<Multi>()) {
-  static CurlGlobal global;
-  multi_->handle = curl_multi_init();
-}
+WebClient::WebClient(WebOptions options) : options_(std::move(options)), multi_(std::make_unique<Multi>()) {}
 
 WebClient::~WebClient() {
   for (WebRequest::State* s : std::set(multi_->running)) detach(s);
-  curl_multi_cleanup(multi_->handle);
+  for (WebRequest::State* s : multi_->readLocally) s->multi = nullptr;
+  if (multi_->handle) multi_->curl->multi_cleanup(multi_->handle);
 }
 
 std::unique_ptr<WebRequest> WebClient::get(const std::string& url, size_t maxBodyBytes) {
@@ -206,9 +241,19 @@ std::unique_ptr<WebRequest> WebClient::get(const std::string& url, size_t maxBod
         return std::unique_ptr<WebRequest>(new WebRequest(std::move(state)));
       }
   }
-  state->easy = curl_easy_init();
-  configure(state->easy, state.get(), url, options_);
-  if (curl_multi_add_handle(multi_->handle, state->easy) != CURLM_OK) {
+  if (lowerCase(url.substr(0, 7)) == "file://") {
+    answerFromFile(state.get(), multi_.get(), url);
+    return std::unique_ptr<WebRequest>(new WebRequest(std::move(state)));
+  }
+  if (auto started = startMulti(); !started) {
+    state->error = started.error();
+    state->done = true;
+    return std::unique_ptr<WebRequest>(new WebRequest(std::move(state)));
+  }
+  state->curl = multi_->curl;
+  state->easy = state->curl->easy_init();
+  configure(state.get(), url, options_);
+  if (state->curl->multi_add_handle(multi_->handle, state->easy) != CURLM_OK) {
     state->error = "cannot start the request";
     state->done = true;
   } else {
@@ -219,14 +264,20 @@ std::unique_ptr<WebRequest> WebClient::get(const std::string& url, size_t maxBod
 }
 
 void WebClient::pump() {
+  for (WebRequest::State* s : std::exchange(multi_->readLocally, {})) {
+    s->done = true;
+    s->progress = 1;
+    s->multi = nullptr;
+  }
   if (multi_->running.empty()) return;
   int stillRunning = 0;
-  curl_multi_perform(multi_->handle, &stillRunning);
+  const CurlLibrary& curl = *multi_->curl;
+  curl.multi_perform(multi_->handle, &stillRunning);
   int queued = 0;
-  while (CURLMsg* message = curl_multi_info_read(multi_->handle, &queued)) {
+  while (CURLMsg* message = curl.multi_info_read(multi_->handle, &queued)) {
     if (message->msg != CURLMSG_DONE) continue;
     WebRequest::State* s = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &s);
+    curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &s);
     CURLcode code = message->data.result;
     if (!s) continue;
     finish(s, code);
@@ -247,10 +298,20 @@ bool WebClient::isLocal(const std::string& url) const {
 void WebClient::wait(double maxSeconds) {
   if (multi_->running.empty() || !(maxSeconds > 0)) return;
   const int timeoutMs = static_cast<int>(std::ceil(std::min(maxSeconds, 60.0) * 1000.0));
-  curl_multi_poll(multi_->handle, nullptr, 0, timeoutMs, nullptr);
+  multi_->curl->multi_poll(multi_->handle, nullptr, 0, timeoutMs, nullptr);
 }
 
-size_t WebClient::active() const { return multi_->running.size(); }
+Result<bool> WebClient::startMulti() {
+  if (multi_->handle) return true;
+  auto curl = curlLibrary();
+  if (!curl) return Error{curl.error()};
+  multi_->curl = *curl;
+  multi_->handle = multi_->curl->multi_init();
+  if (!multi_->handle) return Error{"cannot start the request"};
+  return true;
+}
+
+size_t WebClient::active() const { return multi_->running.size() + multi_->readLocally.size(); }
 
 std::string progressPercentText(float progress) {
   return std::to_string(static_cast<int>(std::ceil(progress * 100.0f)));

@@ -8,7 +8,7 @@
 
 #include "platform/FrameTask.hpp"
 #include "platform/Image.hpp"
-#include "platform/Result.hpp"
+#include "core/Result.hpp"
 
 namespace nocturo {
 
@@ -91,6 +91,8 @@ class WebClient {
 
  private:
   const InProcessResponder* responderFor(const std::string& url) const;
+  // libcurl and its multi handle, at the first request that needs the network.
+  Result<bool> startMulti();
 
   WebOptions options_;
   std::unique_ptr<Multi> multi_;

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "platform/Component.hpp"
-#include "platform/Vector.hpp"
+#include "core/Vector.hpp"
 
 namespace nocturo {
 

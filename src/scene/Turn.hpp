@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Quaternion.hpp"
+#include "core/Quaternion.hpp"
 #include "platform/SceneObject.hpp"
 
 namespace nocturo {

@@ -1,8 +1,8 @@
 #include "share/ScreenShotCapture.hpp"
 
 #include "platform/Engine.hpp"
-#include "platform/Format.hpp"
-#include "platform/Log.hpp"
+#include "core/Format.hpp"
+#include "core/Log.hpp"
 
 namespace nocturo {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/DateTime.hpp"
+#include "core/DateTime.hpp"
 #include "platform/FrameTask.hpp"
 
 namespace nocturo {

@@ -1,8 +1,8 @@
 #include "share/_Share.hpp"
 
-#include "app/SettingsKeys.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "platform/Engine.hpp"
-#include "platform/Log.hpp"
+#include "core/Log.hpp"
 #include "platform/UiControls.hpp"
 #include "ui/UI_script.hpp"
 

@@ -1,7 +1,7 @@
 #include "share/getScleenShot.hpp"
 
 #include "platform/Engine.hpp"
-#include "platform/Log.hpp"
+#include "core/Log.hpp"
 #include "share/ScreenShotCapture.hpp"
 
 namespace nocturo {

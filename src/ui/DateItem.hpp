@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/Component.hpp"
-#include "platform/DateTime.hpp"
+#include "core/DateTime.hpp"
 
 namespace nocturo {
 

@@ -1,10 +1,10 @@
 #include "ui/DateViewer.hpp"
 
 #include "app/Main.hpp"
-#include "app/SettingsKeys.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "platform/Engine.hpp"
-#include "platform/Format.hpp"
-#include "platform/Log.hpp"
+#include "core/Format.hpp"
+#include "core/Log.hpp"
 #include "platform/UiControls.hpp"
 #include "ui/InfiniteScroll.hpp"
 #include "ui/Picker.hpp"

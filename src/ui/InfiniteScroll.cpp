@@ -1,9 +1,9 @@
 #include "ui/InfiniteScroll.hpp"
 
-#include "app/SettingsKeys.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "platform/Engine.hpp"
-#include "platform/Format.hpp"
-#include "platform/Log.hpp"
+#include "core/Format.hpp"
+#include "core/Log.hpp"
 #include "platform/UiControls.hpp"
 #include "ui/DateItem.hpp"
 #include "ui/RectPlacement.hpp"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/Component.hpp"
-#include "platform/DateTime.hpp"
+#include "core/DateTime.hpp"
 
 namespace nocturo {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/Component.hpp"
-#include "platform/Vector.hpp"
+#include "core/Vector.hpp"
 
 namespace nocturo {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <memory>
 
-#include "ephemeris/MoonPhase.hpp"
-#include "map/CairoImage.hpp"
+#include "ephemeris/components/MoonPhase.hpp"
+#include "map/offline/CairoImage.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/UiControls.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/Color.hpp"
 #include "platform/Component.hpp"
-#include "platform/DateTime.hpp"
+#include "core/DateTime.hpp"
 
 namespace nocturo {
 

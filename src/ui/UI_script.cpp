@@ -1,7 +1,7 @@
 #include "ui/UI_script.hpp"
 
 #include "platform/Engine.hpp"
-#include "platform/Log.hpp"
+#include "core/Log.hpp"
 #include "platform/UiControls.hpp"
 
 namespace nocturo {

@@ -5,7 +5,7 @@
 #include "platform/Color.hpp"
 #include "platform/Component.hpp"
 #include "platform/FrameTask.hpp"
-#include "platform/Vector.hpp"
+#include "core/Vector.hpp"
 
 namespace nocturo {
 

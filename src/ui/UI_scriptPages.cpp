@@ -3,7 +3,7 @@
 #include "app/Main.hpp"
 #include "map/_Map.hpp"
 #include "platform/Engine.hpp"
-#include "platform/Log.hpp"
+#include "core/Log.hpp"
 #include "platform/Render.hpp"
 #include "platform/UiControls.hpp"
 #include "scene/LookAt.hpp"

@@ -1,6 +1,6 @@
 #include "ui/_CityName.hpp"
 
-#include "app/SettingsKeys.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "platform/Engine.hpp"
 #include "ui/UI_script.hpp"
 

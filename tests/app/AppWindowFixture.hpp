@@ -10,8 +10,8 @@
 #include <string>
 
 #include "app/AppScene.hpp"
-#include "app/ScriptedSession.hpp"
-#include "platform/Files.hpp"
+#include "drivers/ScriptedSession.hpp"
+#include "core/Files.hpp"
 #include "platform/Image.hpp"
 #include "platform/headless/HeadlessSensors.hpp"
 #include "platform/window/WindowBackend.hpp"

@@ -9,15 +9,15 @@
 #include <memory>
 
 #include "app/AppScene.hpp"
-#include "app/ScriptedSession.hpp"
+#include "drivers/ScriptedSession.hpp"
 #include "platform/Engine.hpp"
-#include "platform/Files.hpp"
+#include "core/Files.hpp"
 #include "platform/Image.hpp"
 #include "platform/Render.hpp"
 #include "platform/UiControls.hpp"
 #include "platform/UiSystem.hpp"
 #include "app/Main.hpp"
-#include "app/SettingsKeys.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "ui/UI_script.hpp"
 #include "platform/headless/HeadlessSensors.hpp"
 #include "platform/window/WindowBackend.hpp"

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/Main.hpp"
-#include "app/SettingsKeys.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "placeservices/PlaceText.hpp"
 #include "placeservices/_getUsrLocation.hpp"
 #include "platform/UiControls.hpp"
-#include "support/AppFixture.hpp"
+#include "support/app/AppFixture.hpp"
 #include "support/TestHttpsServer.hpp"
 #include "ui/UI_script.hpp"
 #include "ui/_CityName.hpp"

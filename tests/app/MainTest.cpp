@@ -2,7 +2,7 @@
 
 #include "app/Main.hpp"
 #include "app/SkyScene.hpp"
-#include "ephemeris/_getMoonLocation.hpp"
+#include "ephemeris/components/_getMoonLocation.hpp"
 #include "platform/Render.hpp"
 #include "support/EngineFixture.hpp"
 

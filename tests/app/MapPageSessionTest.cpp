@@ -8,14 +8,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppScene.hpp"
-#include "app/ScriptedSession.hpp"
-#include "app/SettingsKeys.hpp"
+#include "drivers/ScriptedSession.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "listview/RecyclableItemsScrollContent.hpp"
-#include "map/EmbeddedStaticMapService.hpp"
+#include "map/offline/EmbeddedStaticMapService.hpp"
 #include "map/_Map.hpp"
 #include "map/_googleMap.hpp"
 #include "platform/Engine.hpp"
-#include "platform/Files.hpp"
+#include "core/Files.hpp"
 #include "platform/Image.hpp"
 #include "platform/UiControls.hpp"
 #include "platform/UiSystem.hpp"

@@ -9,7 +9,7 @@
 
 #include "app/AppWindowFixture.hpp"
 #include "app/Main.hpp"
-#include "app/SettingsKeys.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "map/BearingArtwork.hpp"
 #include "map/StaticMapFrame.hpp"
 #include "map/StaticMapQuery.hpp"

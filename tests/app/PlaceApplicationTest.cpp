@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Main.hpp"
-#include "app/SettingsKeys.hpp"
-#include "support/AppFixture.hpp"
+#include "settings/SettingsKeys.hpp"
+#include "support/app/AppFixture.hpp"
 #include "support/TestHttpsServer.hpp"
 #include "ui/UI_script.hpp"
 

@@ -6,10 +6,10 @@
 
 #include "platform/InstallationSettings.hpp"
 #include "app/PlaceServices.hpp"
-#include "app/SettingsKeys.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "placeservices/CityListProbe.hpp"
 #include "placeservices/_getUsrLocation.hpp"
-#include "platform/Files.hpp"
+#include "core/Files.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
 

@@ -3,7 +3,7 @@
 #include "platform/DrawListBuilder.hpp"
 #include "platform/UiControls.hpp"
 #include "share/_Share.hpp"
-#include "support/AppFixture.hpp"
+#include "support/app/AppFixture.hpp"
 #include "support/Printers.hpp"
 #include "ui/DateViewer.hpp"
 #include "ui/UI_script.hpp"

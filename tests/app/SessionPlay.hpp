@@ -8,9 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/ScriptedSession.hpp"
-#include "app/SkyReport.hpp"
-#include "platform/Format.hpp"
+#include "drivers/ScriptedSession.hpp"
+#include "drivers/SkyReport.hpp"
+#include "core/Format.hpp"
 #include "platform/OpenEngine.hpp"
 #include "platform/headless/HeadlessBackend.hpp"
 #include "support/EngineFixture.hpp"

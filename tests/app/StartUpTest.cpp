@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/Main.hpp"
-#include "app/SettingsKeys.hpp"
-#include "ephemeris/_getMoonLocation.hpp"
+#include "settings/SettingsKeys.hpp"
+#include "ephemeris/components/_getMoonLocation.hpp"
 #include "platform/UiControls.hpp"
-#include "support/AppFixture.hpp"
+#include "support/app/AppFixture.hpp"
 #include "support/LogCapture.hpp"
 #include "support/Printers.hpp"
 #include "ui/UI_script.hpp"

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppScene.hpp"
-#include "app/ScriptedSession.hpp"
-#include "app/SkyReport.hpp"
-#include "platform/Format.hpp"
+#include "drivers/ScriptedSession.hpp"
+#include "drivers/SkyReport.hpp"
+#include "core/Format.hpp"
 #include "platform/OpenEngine.hpp"
 #include "platform/headless/HeadlessBackend.hpp"
 #include "platform/UiControls.hpp"

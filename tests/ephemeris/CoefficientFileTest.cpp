@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ephemeris/CoefficientFile.hpp"
-#include "platform/Files.hpp"
+#include "core/Files.hpp"
 
 namespace nocturo {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ephemeris/FileCheck.hpp"
-#include "platform/Files.hpp"
+#include "core/Files.hpp"
 
 namespace nocturo::testing {
 

@@ -6,8 +6,8 @@
 #include "ephemgen/ApparentPlace.hpp"
 #include "ephemgen/FitCheck.hpp"
 #include "ephemgen/YearFile.hpp"
-#include "platform/DateTime.hpp"
-#include "platform/Files.hpp"
+#include "core/DateTime.hpp"
+#include "core/Files.hpp"
 #include "support/ShippedData.hpp"
 
 namespace nocturo::ephemgen {

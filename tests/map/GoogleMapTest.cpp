@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "app/SettingsKeys.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "map/GoogleMap.hpp"
-#include "map/StaticMapDrawing.hpp"
+#include "map/offline/StaticMapDrawing.hpp"
 #include "map/_googleMap.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Image.hpp"

@@ -6,9 +6,9 @@
 
 #include "app/AppScene.hpp"
 #include "app/Main.hpp"
-#include "app/SettingsKeys.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "app/SkyScene.hpp"
-#include "ephemeris/_getMoonLocation.hpp"
+#include "ephemeris/components/_getMoonLocation.hpp"
 #include "map/MapPageScene.hpp"
 #include "map/_Map.hpp"
 #include "map/_MapMoonSun.hpp"

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "app/Main.hpp"
-#include "app/SettingsKeys.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "app/SkyScene.hpp"
-#include "ephemeris/_getMoonLocation.hpp"
+#include "ephemeris/components/_getMoonLocation.hpp"
 #include "listview/Cell.hpp"
 #include "listview/RecyclableItemsScrollContent.hpp"
 #include "listview/SampleListScene.hpp"
-#include "map/EmbeddedMapsHost.hpp"
+#include "map/offline/EmbeddedMapsHost.hpp"
 #include "map/MapPageScene.hpp"
 #include "map/_Map.hpp"
 #include "map/_googleMap.hpp"

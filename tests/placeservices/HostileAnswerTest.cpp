@@ -1,7 +1,7 @@
 // Answers no real service sends: each ends in the lookup's failure path or a trimmed entry.
 #include <gtest/gtest.h>
 
-#include "app/SettingsKeys.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "placeservices/CannedAnswers.hpp"
 #include "placeservices/PlaceText.hpp"
 

@@ -2,7 +2,7 @@
 // progress label, an error text, a stored setting or a city-list entry.
 #include <gtest/gtest.h>
 
-#include "app/SettingsKeys.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "placeservices/CannedAnswers.hpp"
 
 namespace nocturo {
@@ -26,7 +26,7 @@ class KeySecrecyTest : public KeyedServiceFixture {
     std::vector<std::string> all = written;
     all.insert(all.end(), log.lines.begin(), log.lines.end());
     all.push_back(usr->state);
-    for (const char* key : {keys::gps_address, keys::target_loc_time, keys::c_address, keys::fav_address})
+    for (SettingKey<std::string> key : {keys::gps_address, keys::target_loc_time, keys::c_address, keys::fav_address})
       all.push_back(engine_->settings().getString(key, ""));
     for (const Entry& e : entries()) all.push_back(e.address);
     return all;

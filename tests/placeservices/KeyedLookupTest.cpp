@@ -2,7 +2,7 @@
 // services: the canned bodies follow the services' documented answer shape.
 #include <gtest/gtest.h>
 
-#include "app/SettingsKeys.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "placeservices/CannedAnswers.hpp"
 
 namespace nocturo {

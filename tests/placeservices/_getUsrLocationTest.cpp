@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/SettingsKeys.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "placeservices/PlaceServicesFixture.hpp"
 #include "support/LogCapture.hpp"
 

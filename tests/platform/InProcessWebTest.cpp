@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
+#include "core/Files.hpp"
+
 #include "platform/WebClient.hpp"
 #include "support/EngineFixture.hpp"
 
@@ -82,6 +86,22 @@ TEST_F(InProcessWebTest, LocalUrlsAreFilesAndServedHosts) {
   EXPECT_FALSE(web.isLocal("https://maps.googleapis.com/maps/api/timezone/json?"));
   EXPECT_FALSE(web.isLocal("http://places.example.invalid/"));
   EXPECT_FALSE(web.isLocal("not a url"));
+}
+
+// The sky report reads its files and asks the embedded services only: libcurl, with the TLS
+// and Kerberos libraries it brings, is not even loaded for that.
+TEST_F(InProcessWebTest, FilesAndServedHostsLoadNoLibcurl) {
+  testing::TempDir dir;
+  ASSERT_TRUE(Files::writeText(dir.file("a b.csv"), "1,2\n"));
+  auto file = engine().web().get("file://" + dir.path() + "/a%20b.csv");
+  auto served = engine().web().get("https://places.example.invalid/maps/api/timezone/json?location=1,2");
+  EXPECT_FALSE(file->done()) << "a file is done at the next pump, as a transfer is";
+  frames(1);
+  ASSERT_TRUE(file->done());
+  EXPECT_EQ(file->error(), "");
+  EXPECT_EQ(file->text(), "1,2\n");
+  EXPECT_EQ(served->text(), "answer for /maps/api/timezone/json?location=1,2");
+  EXPECT_EQ(dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD), nullptr);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/Files.hpp"
+#include "core/Files.hpp"
 #include "platform/InstallationSettings.hpp"
 #include "support/EngineFixture.hpp"
 

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/Files.hpp"
+#include "core/Files.hpp"
 #include "platform/StoredSettings.hpp"
 #include "support/EngineFixture.hpp"
 
@@ -115,7 +115,7 @@ TEST(StoredSettings, SurvivesSigkillAtAnyMoment) {
 
 #include <filesystem>
 
-#include "platform/Log.hpp"
+#include "core/Log.hpp"
 
 namespace nocturo {
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/SettingsKeys.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "platform/Backend.hpp"
 #include "platform/DrawList.hpp"
 #include "platform/Engine.hpp"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/Render.hpp"
-#include "platform/Vector.hpp"
+#include "core/Vector.hpp"
 
 namespace nocturo::testing {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.hpp"
+#include "core/Log.hpp"
 
 namespace nocturo::testing {
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <ostream>
 
-#include "platform/DateTime.hpp"
+#include "core/DateTime.hpp"
 #include "platform/DrawList.hpp"
-#include "platform/Format.hpp"
-#include "platform/Vector.hpp"
+#include "core/Format.hpp"
+#include "core/Vector.hpp"
 
 namespace nocturo {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/Main.hpp"
-#include "app/SettingsKeys.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "platform/UiControls.hpp"
-#include "support/AppFixture.hpp"
+#include "support/app/AppFixture.hpp"
 #include "ui/RectPlacement.hpp"
 #include "ui/UI_script.hpp"
 #include "ui/_CityName.hpp"

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "app/SettingsKeys.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "platform/UiControls.hpp"
-#include "support/AppFixture.hpp"
+#include "support/app/AppFixture.hpp"
 #include "support/Printers.hpp"
 #include "ui/DateItem.hpp"
 #include "ui/InfiniteScroll.hpp"

@@ -6,7 +6,7 @@
 #include "platform/Render.hpp"
 #include "platform/UiControls.hpp"
 #include "scene/LookAt.hpp"
-#include "support/AppFixture.hpp"
+#include "support/app/AppFixture.hpp"
 #include "support/Printers.hpp"
 #include "ui/UI_script.hpp"
 

@@ -17,7 +17,7 @@
 //   - present() does not pace: frames run as fast as the engine steps them.
 //   - The user never closes the app: pumpEvents() returns false only after requestClose().
 #include "platform/Backend.hpp"
-#include "platform/Clock.hpp"
+#include "core/Clock.hpp"
 #include "platform/headless/HeadlessDevices.hpp"
 #include "platform/headless/HeadlessInput.hpp"
 #include "platform/headless/HeadlessRenderer.hpp"

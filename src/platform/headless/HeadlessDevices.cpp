@@ -5,7 +5,7 @@
 
 #include "platform/DrawList.hpp"
 #include "platform/Image.hpp"
-#include "platform/Log.hpp"
+#include "core/Log.hpp"
 #include "platform/UiLayout.hpp"
 
 namespace nocturo {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/Devices.hpp"
-#include "platform/Result.hpp"
+#include "core/Result.hpp"
 
 namespace nocturo {
 

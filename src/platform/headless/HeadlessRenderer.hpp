@@ -1,14 +1,13 @@
 #pragma once
 #include "platform/DrawList.hpp"
-#include "platform/Renderer.hpp"
 
 namespace nocturo {
 
 // Draws nothing: keeps the last frame's draw list for tests and counts the frames drawn.
 // Material pointers in the kept list stay valid while the scene holds those materials.
-class HeadlessRenderer final : public Renderer {
+class HeadlessRenderer {
  public:
-  void draw(const DrawList& frame) override {
+  void draw(const DrawList& frame) {
     last_ = frame;
     ++frames_;
   }

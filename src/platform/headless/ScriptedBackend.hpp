@@ -7,7 +7,7 @@
 // follow in the same frame. Its clock is not used: the present is the script's and frames
 // last 1/60 s, so a session replays the same way whatever draws it.
 #include "platform/Backend.hpp"
-#include "platform/Clock.hpp"
+#include "core/Clock.hpp"
 #include "platform/headless/HeadlessInput.hpp"
 
 namespace nocturo {

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/Log.hpp"
+#include "core/Log.hpp"
 
 namespace nocturo {
 

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/Log.hpp"
+#include "core/Log.hpp"
 
 extern char** environ;
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/Files.hpp"
+#include "core/Files.hpp"
 
 namespace nocturo {
 

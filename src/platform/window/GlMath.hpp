@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "platform/Quaternion.hpp"
-#include "platform/Vector.hpp"
+#include "core/Quaternion.hpp"
+#include "core/Vector.hpp"
 
 namespace nocturo {
 

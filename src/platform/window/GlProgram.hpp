@@ -6,7 +6,7 @@
 
 #include <epoxy/gl.h>
 
-#include "platform/Result.hpp"
+#include "core/Result.hpp"
 
 namespace nocturo {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/Log.hpp"
+#include "core/Log.hpp"
 #include "platform/window/TextLayout.hpp"
 #include "platform/window/Utf8.hpp"
 

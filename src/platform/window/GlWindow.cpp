@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
-#include "platform/Log.hpp"
+#include "core/Log.hpp"
 
 #include "platform/SanitizerSuppressions.hpp"
 

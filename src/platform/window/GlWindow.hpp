@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Result.hpp"
+#include "core/Result.hpp"
 
 struct SDL_Window;
 

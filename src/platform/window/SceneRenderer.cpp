@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Log.hpp"
+#include "core/Log.hpp"
 #include "platform/Render.hpp"
 #include "platform/window/GlMath.hpp"
 #include "platform/window/MaterialBinding.hpp"

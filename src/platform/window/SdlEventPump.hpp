@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <map>
 
-#include "platform/Vector.hpp"
+#include "core/Vector.hpp"
 
 union SDL_Event;
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/Files.hpp"
-#include "platform/Log.hpp"
+#include "core/Files.hpp"
+#include "core/Log.hpp"
 #include "platform/window/GlMath.hpp"
 #include "platform/window/ShaderSources.hpp"
 #include "platform/window/StarCatalogue.hpp"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Files.hpp"
+#include "core/Files.hpp"
 #include "platform/Image.hpp"
-#include "platform/Log.hpp"
+#include "core/Log.hpp"
 
 namespace nocturo {
 

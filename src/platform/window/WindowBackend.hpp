@@ -35,8 +35,8 @@
 #include <memory>
 
 #include "platform/Backend.hpp"
-#include "platform/Clock.hpp"
-#include "platform/Result.hpp"
+#include "core/Clock.hpp"
+#include "core/Result.hpp"
 #include "platform/window/DesktopShare.hpp"
 #include "platform/window/GlWindow.hpp"
 #include "platform/window/WindowCapture.hpp"

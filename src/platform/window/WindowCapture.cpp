@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "platform/Files.hpp"
-#include "platform/Log.hpp"
+#include "core/Files.hpp"
+#include "core/Log.hpp"
 
 namespace nocturo {
 

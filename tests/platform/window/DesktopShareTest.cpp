@@ -9,7 +9,7 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/Files.hpp"
+#include "core/Files.hpp"
 #include "platform/window/DesktopShare.hpp"
 #include "support/LogCapture.hpp"
 

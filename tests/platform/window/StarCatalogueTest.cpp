@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "platform/Files.hpp"
+#include "core/Files.hpp"
 #include "platform/window/StarCatalogue.hpp"
 
 namespace nocturo {

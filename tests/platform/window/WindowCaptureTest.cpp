@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "WindowFixture.hpp"
-#include "platform/Files.hpp"
+#include "core/Files.hpp"
 
 namespace nocturo {
 namespace {

@@ -1,0 +1,230 @@
+#include "drivers/ScriptedSession.hpp"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/AppScene.hpp"
+#include "app/Main.hpp"
+#include "settings/SettingsKeys.hpp"
+#include "core/Format.hpp"
+#include "platform/Json.hpp"
+#include "platform/OpenEngine.hpp"
+#include "platform/UiControls.hpp"
+#include "platform/Devices.hpp"
+#include "platform/headless/HeadlessBackend.hpp"
+#include "platform/headless/ScriptedBackend.hpp"
+#include "ui/UI_script.hpp"
+
+namespace nocturo {
+namespace {
+
+// "Parent/Child" names; a name shared by siblings gets its place among them, "cityname[2]".
+std::string pathPart(const Scene& scene, const SceneObject& o) {
+  int same = 0, index = 0;
+  auto count = [&](const SceneObject* sibling) {
+    if (sibling->name() != o.name() || scene.isDoomed(*sibling)) return;
+    ++same;
+    if (sibling == &o) index = same;
+  };
+  if (o.parent()) {
+    for (const SceneObject* c : o.parent()->children()) count(c);
+  } else {
+    for (const auto& root : scene.objects())
+      if (!root->parent()) count(root.get());
+  }
+  return same > 1 ? o.name() + "[" + std::to_string(index) + "]" : o.name();
+}
+
+std::string indexedPath(const Scene& scene, const SceneObject& o) {
+  std::string path = pathPart(scene, o);
+  for (const SceneObject* p = o.parent(); p; p = p->parent()) path = pathPart(scene, *p) + "/" + path;
+  return path;
+}
+
+bool isControl(const SceneObject& o) { return o.getComponent<Button>() || o.getComponent<InputField>(); }
+
+const char* pageName(int uiPos) {
+  static const char* kPages[] = {"location", "map", "phase", "info"};
+  return uiPos >= 0 && uiPos <= 3 ? kPages[uiPos] : "unknown";
+}
+
+}  // namespace
+
+struct ScriptedSession::State {
+  State(const SessionOptions& o, Backend* drawing)
+      : own(drawing ? nullptr : std::make_unique<HeadlessBackend>()),
+        backend(drawing ? *drawing : *own, SystemClock().utcNow()),
+        engine(openEngine(backend, o.dataDir, o.web)),
+        options(o) {
+    if (own) own->sensors().setHasCompass(o.hasCompass);
+  }
+  std::unique_ptr<HeadlessBackend> own;
+  ScriptedBackend backend;
+  std::unique_ptr<Engine> engine;
+  SessionOptions options;
+  AppScene scene;
+  bool begun = false;
+};
+
+ScriptedSession::ScriptedSession(const SessionOptions& options, Backend* drawing)
+    : state_(std::make_unique<State>(options, drawing)) {
+  SceneConfig config;
+  config.dataServerBaseUrl = options.baseUrl;
+  config.installation = options.installation;
+  state_->scene = composeScene(*state_->engine, config);
+}
+
+ScriptedSession::~ScriptedSession() = default;
+
+Engine& ScriptedSession::engine() { return *state_->engine; }
+const AppScene& ScriptedSession::scene() const { return state_->scene; }
+ScriptedBackend& ScriptedSession::backend() { return state_->backend; }
+HeadlessBackend* ScriptedSession::headless() { return state_->own.get(); }
+
+void ScriptedSession::frames(int count) {
+  if (count > 0) state_->engine->run({.maxFrames = static_cast<uint64_t>(count)});
+}
+
+void ScriptedSession::begin() {
+  if (state_->begun) return;
+  state_->begun = true;
+  Engine& e = *state_->engine;
+  frames(1);
+  // The start ends when the coefficient file is read (or has failed) and the toast and
+  // loading timers have run out.
+  e.run({.until = [&e] { return e.tasks().running() == 0; }, .maxWallSeconds = state_->options.startUpWallSeconds});
+}
+
+Result<bool> ScriptedSession::play(const std::vector<ScriptStep>& steps,
+                                   const std::function<void(const std::string&)>& out) {
+  for (const ScriptStep& step : steps) {
+    if (state_->engine->quitRequested()) break;
+    if (step.kind != ScriptStep::Kind::Now) begin();
+    if (auto played = playStep(step, out); !played) return played;
+  }
+  state_->engine->flushSettings();
+  return true;
+}
+
+// The centre of the visible part of a control as the last frame drew it.
+std::optional<Vector2> ScriptedSession::controlCentre(const std::string& name) {
+  Engine& e = *state_->engine;
+  const Scene& scene = e.scene();
+  for (const auto& o : scene.objects()) {
+    if (!o->activeInHierarchy() || scene.isDoomed(*o) || !isControl(*o)) continue;
+    const std::string path = indexedPath(scene, *o);
+    if (path != name && !path.ends_with("/" + name)) continue;
+    const UiElement* drawn = e.ui().find(o.get());
+    if (!drawn) continue;
+    const ScreenRect shown = intersect(intersect(drawn->bounds, drawn->clip),
+                                       {0, 0, static_cast<float>(e.input().screenWidth()),
+                                        static_cast<float>(e.input().screenHeight())});
+    if (shown.width > 0 && shown.height > 0) return shown.center();
+  }
+  return std::nullopt;
+}
+
+Result<bool> ScriptedSession::playStep(const ScriptStep& step, const std::function<void(const std::string&)>& out) {
+  HeadlessInput& input = state_->backend.input;
+  auto touch = [&](TouchPhase phase, float x, float y) { input.setTouches({Touch{0, {x, y}, {}, phase}}); };
+  auto tapAt = [&](Vector2 p) {
+    touch(TouchPhase::Began, p.x, p.y);
+    frames(1);
+    touch(TouchPhase::Ended, p.x, p.y);
+    frames(1);
+  };
+  switch (step.kind) {
+    case ScriptStep::Kind::Key:
+      input.tapKey(step.text);
+      frames(1);
+      break;
+    case ScriptStep::Kind::TapObject: {
+      const auto centre = controlCentre(step.text);
+      if (!centre) return Error{"line " + std::to_string(step.line) + ": no shown control named " + step.text};
+      tapAt(*centre);
+      break;
+    }
+    case ScriptStep::Kind::TapPoint:
+      tapAt({step.x1, step.y1});
+      break;
+    case ScriptStep::Kind::Drag: {
+      const int moves = std::max(1, static_cast<int>(std::lround(step.seconds * 60)));
+      touch(TouchPhase::Began, step.x1, step.y1);
+      frames(1);
+      for (int i = 1; i <= moves; ++i) {
+        const float f = static_cast<float>(i) / static_cast<float>(moves);
+        touch(TouchPhase::Moved, step.x1 + (step.x2 - step.x1) * f, step.y1 + (step.y2 - step.y1) * f);
+        frames(1);
+      }
+      touch(TouchPhase::Ended, step.x2, step.y2);
+      frames(1);
+      break;
+    }
+    case ScriptStep::Kind::Type:
+      input.typeText(step.text);
+      frames(1);
+      break;
+    case ScriptStep::Kind::Wait:
+      frames(static_cast<int>(std::lround(step.seconds * 60)));
+      break;
+    case ScriptStep::Kind::Frames:
+      frames(step.frames);
+      break;
+    case ScriptStep::Kind::Now:
+      state_->backend.clock().set(step.moment);
+      break;
+    case ScriptStep::Kind::Dump:
+      out(dump());
+      break;
+    case ScriptStep::Kind::Screenshot:
+      // The capture is taken from the next frame drawn, as the share flow takes it. A file
+      // named in a script is where the user stands, not in the data directory.
+      state_->backend.capture().captureScreenshot(std::filesystem::absolute(step.text).string());
+      frames(1);
+      break;
+  }
+  return true;
+}
+
+std::string ScriptedSession::dump() const {
+  const AppScene& s = state_->scene;
+  const Scene& scene = state_->engine->scene();
+  JsonValue j;
+  j.set("page", JsonValue::string(pageName(s.ui->UIpos)));
+  j.set("target_time", JsonValue::string(formatIso8601(s.main->target_time)));
+  JsonValue place;
+  place.set("address", JsonValue::string(s.main->c_address));
+  place.set("lat", JsonValue::number(s.main->c_lat));
+  place.set("lon", JsonValue::number(s.main->c_lon));
+  j.set("place", place);
+  j.set("zisa_sec", JsonValue::number(state_->engine->settings().getFloat(keys::zisa_sec, 0)));
+  JsonValue labels = JsonValue::of(JsonValue::Kind::Object);
+  for (const auto& o : scene.objects()) {
+    if (!o->activeInHierarchy() || scene.isDoomed(*o)) continue;
+    if (const auto* label = o->getComponent<TextLabel>()) labels.set(indexedPath(scene, *o), JsonValue::string(label->text));
+  }
+  j.set("labels", labels);
+  return writeJson(j);
+}
+
+int runScriptCommand(const std::string& scriptText, const SessionOptions& options, Backend* drawing) {
+  auto steps = parseScript(scriptText);
+  if (!steps) {
+    std::fprintf(stderr, "nocturo: %s\n", steps.error().c_str());
+    return 2;
+  }
+  ScriptedSession session(options, drawing);
+  auto played = session.play(*steps, [](const std::string& line) {
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+  });
+  if (!played) {
+    std::fprintf(stderr, "nocturo: %s\n", played.error().c_str());
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace nocturo
