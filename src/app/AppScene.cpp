@@ -34,6 +34,7 @@
 #include "platform/Render.hpp"
 #include "share/ShareScene.hpp"
 #include "ui/DateViewer.hpp"
+#include "scene/FlyByView.hpp"
 #include "ui/PhaseFraming.hpp"
 #include "ui/UI_script.hpp"
 #include "ui/_LocationUI_Main.hpp"
@@ -139,6 +140,11 @@ AppScene composeScene(Engine& engine, const SceneConfig& config) {
   registerTemplates(engine.scene(), config);
   configurePages(*s.ui, config, s);
   configurePlaces(s);
+  s.flyBy = &composeFlyByView(engine, s.canvas, s.main);
+  // The info panel opens it; Escape brings the pages back.
+  SceneParts(engine.scene())
+      .button("FlyByButton", s.infoPanel, Layout::at({0.5f, 0}, {0, 380}, {360, 96}), "Fly-by view",
+              [v = s.flyBy] { v->open(); });
   auto& framing = s.scripts->addComponent<PhaseFraming>();
   framing.ui = s.ui;
   framing.camera = s.main->bg_cam;

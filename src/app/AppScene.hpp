@@ -8,6 +8,7 @@ namespace nocturo {
 
 class DateViewer;
 class Engine;
+class FlyByView;
 class Main;
 class MoonPhase;
 class SceneObject;
@@ -59,6 +60,7 @@ struct AppScene {
   TextLabel* nextNewLabel = nullptr;
   // The map page's globe, camera, markers and static map; the share control.
   MapPage mapPageParts;
+  FlyByView* flyBy = nullptr;
   ShareScene share;
   // The sample of the recyclable list, on a panel opened from the info panel.
   SceneObject* sampleListPanel = nullptr;

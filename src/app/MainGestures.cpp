@@ -18,6 +18,8 @@ void Main::update() {
   timeElapsed += dt;
   curRot = std::fmod(curRot + rotSpeed * dt, 360.0f);
   if (const auto& sky = engine().renderSettings().skybox) sky->setFloat("_Rotation", curRot);
+  // While another view has the screen (the fly-by), its keys and drags are its own.
+  if (!readsInput) return;
   readKeys();
   readTouch();
 }

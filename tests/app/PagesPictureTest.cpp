@@ -19,6 +19,7 @@
 #include "platform/Render.hpp"
 #include "platform/UiControls.hpp"
 #include "platform/UiSystem.hpp"
+#include "scene/FlyByView.hpp"
 #include "ui/UI_script.hpp"
 
 namespace nocturo {
@@ -225,6 +226,27 @@ TEST_P(PhasePageTest, TextsKeepTheirContrastInEveryTwilightBand) {
 
 INSTANTIATE_TEST_SUITE_P(Orientations, PhasePageTest,
                          ::testing::Values(std::pair{1280, 720}, std::pair{720, 1280}, std::pair{450, 800}));
+
+}  // namespace
+}  // namespace nocturo
+
+namespace nocturo {
+namespace {
+
+TEST_F(PagesPictureTest, TheFlyByViewOpensFromTheInfoPanelAndItsArrowKeysLeaveTheTimeAlone) {
+  play("now 2025-10-07T12:00:00Z\nwait 1\ntap FavCity\nwait 2\ntap PlacesButton\nwait 1\ntap InfoButton\nwait 1\n");
+  const DateTime before = app->scene().main->target_time;
+  play("tap FlyByButton\nwait 0.5\n");
+  ASSERT_TRUE(app->scene().flyBy->isOpen());
+  EXPECT_FALSE(app->scene().canvas->activeSelf()) << "the pages make way";
+  play("key up\nkey up\nkey left\nwait 0.5\n");  // the camera's keys now (held, they turn it)
+  EXPECT_EQ(app->scene().main->target_time, before) << "no two-hour steps under the fly-by";
+  play("key escape\nwait 0.5\n");
+  EXPECT_FALSE(app->scene().flyBy->isOpen());
+  EXPECT_TRUE(app->scene().canvas->activeSelf());
+  play("key up\nwait 0.5\n");
+  EXPECT_NE(app->scene().main->target_time, before) << "the pages' keys are back";
+}
 
 }  // namespace
 }  // namespace nocturo
