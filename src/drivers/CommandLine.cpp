@@ -162,8 +162,8 @@ Result<CommandLine> readCommandLine(const std::vector<std::string>& args) {
       line.sky = true;
       continue;
     }
-    if (flag == "--json" || flag == "--headless") {
-      (flag == "--json" ? line.json : line.headless) = true;
+    if (flag == "--json" || flag == "--headless" || flag == "--flyby") {
+      (flag == "--json" ? line.json : flag == "--flyby" ? line.flyBy : line.headless) = true;
       line.given.push_back(flag);
       continue;
     }

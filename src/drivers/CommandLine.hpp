@@ -22,6 +22,7 @@ struct CommandLine {
   bool sky = false;       // the first argument was "sky"
   bool headless = false;  // --headless
   bool json = false;      // --json
+  bool flyBy = false;     // --flyby: the window opens on the fly-by view
 
   std::optional<std::string> place;
   std::optional<float> lat, lon;      // degrees, north and east positive
