@@ -1,6 +1,6 @@
 // The cold `nocturo sky` process as a user starts it, with a warm cache: process start, the
 // settings store, the parse of the cached year file, the recomputation and the frames until the
-// animations end. Target: 30 ms of wall time.
+// animations end. Target: 20 ms of wall time.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>

@@ -30,7 +30,7 @@ class Main : public Component {
   bool readsInput = true;                      // the pages' keys and swipes; off under the fly-by
   DateViewer* dateViewer = nullptr;
   TextLabel* common_ui_city_name = nullptr;
-  SceneObject* cityname_text_input = nullptr;  // holds the label with the typed city name
+  SceneObject* cityname_text_input = nullptr;  // holds the field with the typed city name
   DateTime target_time;                        // UTC
   float timeOut = 0;                           // seconds between two accepted swipes
   float timeElapsed = 0;                       // seconds since the last accepted swipe

@@ -132,8 +132,9 @@ void Main::gpsUnusable() {
 }
 
 void Main::getInputCityName() {
-  const TextLabel* label = cityname_text_input ? cityname_text_input->getComponent<TextLabel>() : nullptr;
-  startTask(cityLookup(label ? label->text : ""));
+  // The field's own text, not its label's: the label shows the hint while the field is empty.
+  const InputField* field = cityname_text_input ? cityname_text_input->getComponent<InputField>() : nullptr;
+  startTask(cityLookup(field ? field->text : ""));
 }
 
 }  // namespace nocturo

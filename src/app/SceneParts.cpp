@@ -18,6 +18,14 @@ Layout Layout::band(float fromTop, float fromBottom, float sideInset) {
   return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (fromBottom - fromTop) / 2}, {-2 * sideInset, -(fromTop + fromBottom)}};
 }
 
+void place(RectTransform& rect, const Layout& layout) {
+  rect.anchorMin = layout.anchorMin;
+  rect.anchorMax = layout.anchorMax;
+  rect.pivot = layout.pivot;
+  rect.sizeDelta = layout.size;
+  rect.anchoredPosition = layout.position;
+}
+
 SceneObject& SceneParts::object(const std::string& name, SceneObject* parent, Vector3 position) {
   SceneObject& o = scene_.create(name, parent);
   o.localPosition = position;
@@ -26,12 +34,7 @@ SceneObject& SceneParts::object(const std::string& name, SceneObject* parent, Ve
 
 SceneObject& SceneParts::ui(const std::string& name, SceneObject* parent, const Layout& layout) {
   SceneObject& o = scene_.create(name, parent);
-  auto& rect = o.addComponent<RectTransform>();
-  rect.anchorMin = layout.anchorMin;
-  rect.anchorMax = layout.anchorMax;
-  rect.pivot = layout.pivot;
-  rect.sizeDelta = layout.size;
-  rect.anchoredPosition = layout.position;
+  place(o.addComponent<RectTransform>(), layout);
   return o;
 }
 

@@ -11,6 +11,7 @@ namespace nocturo {
 
 class Button;
 class ImageControl;
+class RectTransform;
 class TextLabel;
 
 // Where a UI element sits in its parent, in canvas units: the rect transform's fields.
@@ -34,6 +35,9 @@ struct Layout {
   // A row stretched between insets from the parent's top and bottom edges.
   static Layout band(float fromTop, float fromBottom, float sideInset);
 };
+
+// Sets the rect transform's fields to the layout.
+void place(RectTransform& rect, const Layout& layout);
 
 // Small builders the composition is written in.
 class SceneParts {

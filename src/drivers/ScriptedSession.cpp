@@ -139,7 +139,7 @@ Result<bool> ScriptedSession::playStep(const ScriptStep& step, const std::functi
   };
   switch (step.kind) {
     case ScriptStep::Kind::Key:
-      input.tapKey(step.text);
+      input.tapChord(step.text);
       frames(1);
       break;
     case ScriptStep::Kind::TapObject: {

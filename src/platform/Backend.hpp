@@ -1,13 +1,13 @@
 #pragma once
 #include <string_view>
 
+#include "platform/Devices.hpp"
+
 namespace nocturo {
 
 class Clock;
 class Input;
 class Sensors;
-class ScreenCapture;
-class ShareSheet;
 struct DrawList;
 
 // Size of a run of text in the back end's font, in pixels.
@@ -45,6 +45,12 @@ class Backend {
   virtual ScreenCapture& capture() = 0;
   // 8. Share hand-off.
   virtual ShareSheet& share() = 0;
+  // 9. The clipboard text fields cut, copy and paste through. A back end without a system
+  //    clipboard keeps this one of its own.
+  virtual Clipboard& clipboard() { return ownClipboard_; }
+
+ private:
+  MemoryClipboard ownClipboard_;
 };
 
 }  // namespace nocturo

@@ -14,6 +14,25 @@ class ScreenCapture {
   virtual void afterDraw(const DrawList& frame) = 0;
 };
 
+// The system clipboard's text: what cut and copy put there and paste takes. The text is UTF-8;
+// empty when the clipboard holds no text.
+class Clipboard {
+ public:
+  virtual ~Clipboard() = default;
+  virtual std::string text() const = 0;
+  virtual void setText(const std::string& utf8) = 0;
+};
+
+// A clipboard of the app's own, for back ends without a system one (headless runs, tests).
+class MemoryClipboard final : public Clipboard {
+ public:
+  std::string text() const override { return text_; }
+  void setText(const std::string& utf8) override { text_ = utf8; }
+
+ private:
+  std::string text_;
+};
+
 // The system share sheet.
 class ShareSheet {
  public:

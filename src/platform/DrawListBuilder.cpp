@@ -6,6 +6,7 @@
 #include "platform/Render.hpp"
 #include "platform/Scene.hpp"
 #include "platform/UiControls.hpp"
+#include "platform/WidgetDraws.hpp"
 
 namespace nocturo {
 namespace {
@@ -45,6 +46,12 @@ UiDraw baseDraw(const UiElement& e) {
   if (e.rect) d.pivot = e.rect->pivot;
   d.objectPath = objectPath(*e.object);
   return d;
+}
+
+bool isBelow(const SceneObject* o, const SceneObject* ancestor) {
+  for (const SceneObject* p = o ? o->parent() : nullptr; p; p = p->parent())
+    if (p == ancestor) return true;
+  return false;
 }
 
 }  // namespace
@@ -112,28 +119,47 @@ void DrawListBuilder::addCameras(DrawList& list, const Scene& scene, const Rende
 }
 
 void DrawListBuilder::addUi(DrawList& list, const std::vector<UiElement>& ui) {
-  for (const UiElement& e : ui) {
-    for (const auto& component : e.object->components()) {
-      if (auto* image = dynamic_cast<ImageControl*>(component.get())) {
-        UiDraw d = baseDraw(e);
-        d.color = image->color;
-        d.sprite = image->sprite.name;
-        list.ui.push_back(std::move(d));
-      } else if (auto* raw = dynamic_cast<RawImage*>(component.get())) {
-        UiDraw d = baseDraw(e);
-        d.texture = textures_.use(raw, "", raw->texture);
-        if (d.texture) list.ui.push_back(std::move(d));
-      } else if (auto* label = dynamic_cast<TextLabel*>(component.get())) {
-        if (label->text.empty()) continue;
-        UiDraw d = baseDraw(e);
-        d.kind = UiDraw::Kind::Text;
-        d.color = label->color;
-        d.text = label->text;
-        d.fontSize = pixelFontSize(label->fontSize, e.unitScale);
-        d.align = label->alignment;
-        list.ui.push_back(std::move(d));
-      }
+  // A scroll view's indicator goes over everything inside the view, before what follows it.
+  std::vector<std::pair<const SceneObject*, UiDraw>> indicators;
+  auto closeViews = [&](const SceneObject* next) {
+    while (!indicators.empty() && !isBelow(next, indicators.back().first)) {
+      list.ui.push_back(std::move(indicators.back().second));
+      indicators.pop_back();
     }
+  };
+  for (const UiElement& e : ui) {
+    closeViews(e.object);
+    for (const auto& component : e.object->components()) addUi(list, e, *component);
+    if (auto* scroll = e.object->getComponent<ScrollRect>())
+      if (auto indicator = scrollIndicator(baseDraw(e), *scroll, e.unitScale))
+        indicators.emplace_back(e.object, std::move(*indicator));
+  }
+  closeViews(nullptr);
+}
+
+void DrawListBuilder::addUi(DrawList& list, const UiElement& e, const Component& component) {
+  if (auto* image = dynamic_cast<const ImageControl*>(&component)) {
+    UiDraw d = baseDraw(e);
+    d.color = image->color;
+    d.sprite = image->sprite.name;
+    list.ui.push_back(std::move(d));
+  } else if (auto* raw = dynamic_cast<const RawImage*>(&component)) {
+    UiDraw d = baseDraw(e);
+    d.texture = textures_.use(raw, "", raw->texture);
+    if (d.texture) list.ui.push_back(std::move(d));
+  } else if (auto* label = dynamic_cast<const TextLabel*>(&component)) {
+    if (auto* field = e.object->getComponent<InputField>()) {
+      addInputFieldDraws(list.ui, baseDraw(e), *label, *field);
+      return;
+    }
+    if (label->text.empty()) return;
+    UiDraw d = baseDraw(e);
+    d.kind = UiDraw::Kind::Text;
+    d.color = label->color;
+    d.text = label->text;
+    d.fontSize = pixelFontSize(label->fontSize, e.unitScale);
+    d.align = label->alignment;
+    list.ui.push_back(std::move(d));
   }
 }
 

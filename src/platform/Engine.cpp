@@ -67,7 +67,7 @@ void Engine::step(float deltaSeconds) {
   web_.pump();
 
   startNewComponents();
-  ui_.handleInput(input_, deltaSeconds);
+  ui_.handleInput(input_, deltaSeconds, backend_.clipboard());
   triggers_.detect(*scene_, ui_);
   for (Component* c : scene_->activeComponents()) if (c->started_) c->update();
   tasks_.resumeReady();

@@ -56,6 +56,7 @@ class Engine {
   Sensors& sensors() { return backend_.sensors(); }
   ScreenCapture& capture() { return backend_.capture(); }
   ShareSheet& share() { return backend_.share(); }
+  Clipboard& clipboard() { return backend_.clipboard(); }
   const TextMetrics& textMetrics() const { return backend_.textMetrics(); }
   // The frame's draw list as built so far (complete once the overlay pass is over).
   UiSystem& ui() { return ui_; }

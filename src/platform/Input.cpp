@@ -7,7 +7,9 @@ namespace nocturo {
 // Unity-style axis scale: components written for phone and desktop input expect it.
 constexpr float kAxisScale = 0.1f;
 
-void Input::addKeyEvent(const std::string& name, bool down) { pending_.push_back(KeyEvent{name, down}); }
+void Input::addKeyEvent(const std::string& name, bool down, bool repeat) {
+  pending_.push_back(KeyEvent{name, down, repeat});
+}
 void Input::addMouseButtonEvent(int button, bool down) { pending_.push_back(ButtonEvent{button, down}); }
 void Input::addMousePositionEvent(Vector2 screen) { pending_.push_back(MoveEvent{screen}); }
 void Input::addMouseWheelEvent(float lines) { pending_.push_back(WheelEvent{lines}); }
@@ -28,6 +30,8 @@ void Input::beginFrame() {
   buttonsUp_.clear();
   axes_.clear();
   text_.clear();
+  keystrokes_.clear();
+  keyboardTaken_ = false;
   wheel_ = 0;
   mouseAtFrameStart_ = mouse_;
   ageTouches();
@@ -49,9 +53,18 @@ void Input::ageTouches() {
   }
 }
 
+bool Input::held(std::initializer_list<const char*> names) const {
+  return std::any_of(names.begin(), names.end(), [this](const char* n) { return keysHeld_.contains(n); });
+}
+
 void Input::apply(const KeyEvent& e) {
   if (e.down) {
-    if (keysHeld_.insert(e.name).second) keysDown_.insert(e.name);
+    const bool fresh = keysHeld_.insert(e.name).second;
+    if (fresh) keysDown_.insert(e.name);
+    // A repeat of a key whose press we never saw (the window got the focus while it was held)
+    // still counts: the user is holding it.
+    keystrokes_.push_back({e.name, "", !fresh || e.repeat, held({"left shift", "right shift"}),
+                           held({"left ctrl", "right ctrl", "left cmd", "right cmd"})});
   } else if (keysHeld_.erase(e.name) || keysDown_.contains(e.name)) {
     keysUp_.insert(e.name);
   }
@@ -67,7 +80,10 @@ void Input::apply(const ButtonEvent& e) {
 
 void Input::apply(const MoveEvent& e) { mouse_ = e.position; }
 void Input::apply(const WheelEvent& e) { wheel_ += e.lines; }
-void Input::apply(const TextEvent& e) { text_ += e.utf8; }
+void Input::apply(const TextEvent& e) {
+  text_ += e.utf8;
+  keystrokes_.push_back({"", e.utf8, false, false, false});
+}
 void Input::apply(const AxisEvent& e) { axes_[e.name] = e.value; }
 
 void Input::apply(const TouchEvent& e) {

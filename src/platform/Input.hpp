@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -10,6 +11,17 @@
 namespace nocturo {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// One key press of the frame as text editing sees it, in the order things were typed: a key
+// going down (or repeating while held, `repeat`), with the modifiers held at that moment, or a
+// run of committed text (`key` empty).
+struct Keystroke {
+  std::string key;
+  std::string text;
+  bool repeat = false;
+  bool shift = false;
+  bool control = false;  // ctrl, or the command key
+};
 
 struct Touch {
   int fingerId = 0;
@@ -28,7 +40,9 @@ struct Touch {
 // "Mouse ScrollWheel" is the wheel's motion in lines × 0.1, the scale components are tuned to.
 class Input {
  public:
-  void addKeyEvent(const std::string& name, bool down);
+  // A repeat is the system's auto-repeat of a held key: not a new press (getKeyDown stays
+  // false), but a keystroke for text editing.
+  void addKeyEvent(const std::string& name, bool down, bool repeat = false);
   void addMouseButtonEvent(int button, bool down);
   void addMousePositionEvent(Vector2 screen);
   void addMouseWheelEvent(float lines);  // positive away from the user
@@ -43,9 +57,16 @@ class Input {
   // Called by the engine at the start of every frame.
   void beginFrame();
 
-  bool getKey(const std::string& name) const { return keysHeld_.contains(name); }
-  bool getKeyDown(const std::string& name) const { return keysDown_.contains(name); }
-  bool getKeyUp(const std::string& name) const { return keysUp_.contains(name); }
+  // While a text field has the keyboard (see takeKeyboard), keys read as not pressed, so that
+  // typing an arrow or a letter does not also swipe a page or turn the camera.
+  bool getKey(const std::string& name) const { return !keyboardTaken_ && keysHeld_.contains(name); }
+  bool getKeyDown(const std::string& name) const { return !keyboardTaken_ && keysDown_.contains(name); }
+  bool getKeyUp(const std::string& name) const { return !keyboardTaken_ && keysUp_.contains(name); }
+  // Presses, repeats and text of the frame in order, whoever has the keyboard.
+  const std::vector<Keystroke>& keystrokes() const { return keystrokes_; }
+  // The UI system gives the keyboard to a focused text field for the rest of the frame.
+  void takeKeyboard(bool taken) { keyboardTaken_ = taken; }
+  bool keyboardTaken() const { return keyboardTaken_; }
   const std::vector<Touch>& touches() const { return touches_; }
   bool getMouseButton(int button) const { return buttonsHeld_.contains(button); }
   bool getMouseButtonDown(int button) const { return buttonsDown_.contains(button); }
@@ -60,7 +81,7 @@ class Input {
   int screenHeight() const { return height_; }
 
  private:
-  struct KeyEvent { std::string name; bool down; };
+  struct KeyEvent { std::string name; bool down; bool repeat; };
   struct ButtonEvent { int button; bool down; };
   struct MoveEvent { Vector2 position; };
   struct WheelEvent { float lines; };
@@ -77,6 +98,7 @@ class Input {
   void apply(const TextEvent& e);
   void apply(const AxisEvent& e);
   void ageTouches();
+  bool held(std::initializer_list<const char*> names) const;
 
   std::vector<Event> pending_;
   std::set<std::string> keysHeld_, keysDown_, keysUp_;
@@ -87,6 +109,8 @@ class Input {
   Vector2 mouseAtFrameStart_;
   float wheel_ = 0;
   std::string text_;
+  std::vector<Keystroke> keystrokes_;
+  bool keyboardTaken_ = false;
   int width_ = 1080;
   int height_ = 1920;
 };

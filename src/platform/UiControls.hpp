@@ -88,20 +88,56 @@ class ScrollRect : public Component {
   // view, or its top-left corner at the view's when it is smaller.
   enum class Movement { Unrestricted, Clamped };
   Movement movementType = Movement::Unrestricted;
+  // A bar along the view's right edge (bottom edge for a sideways view) that shows how much
+  // of the content is in view and where, drawn while the content is larger than the view.
+  // Transparent draws none.
+  Color indicatorColor{1, 1, 1, 0};
+  float indicatorWidth = 8;  // canvas units
   std::function<void(Vector2)> onValueChanged;  // content's new anchoredPosition
 };
 
-// One line of text entry, such as the city search. Focused by a tap; typed text, "backspace"
-// and "return" edit it while focused. A TextLabel on the same object shows the text, or the
-// placeholder while the text is empty.
+// What a text field shows this frame, in screen pixels: laid out by the UI system from the
+// field's rectangle and text, drawn by the draw list, hit-tested for the clear control.
+struct InputFieldLook {
+  ScreenRect textArea;       // where text may show; the text is clipped to it
+  float textX = 0;           // where the text starts: left of textArea once it has scrolled
+  ScreenRect caret;          // empty while not shown (unfocused, or the blink's off half)
+  ScreenRect selection;      // empty without a selection
+  ScreenRect clear;          // the clear control; empty while there is no text
+  ScreenRect notice;         // where the notice is said; empty without one
+  int fontSize = 0;          // pixels
+  int noticeFontSize = 0;    // pixels
+};
+
+// One line of text entry, such as the city search. Focused by a tap; while focused it has the
+// keyboard: typed and pasted text goes in at the caret (replacing a selection), the arrows,
+// Home and End move the caret (with shift they select), Backspace and Delete delete, held
+// keys repeat, ctrl+A selects all, ctrl+X/C/V cut, copy and paste through the clipboard,
+// Return ends the edit and submits, Escape ends it. A TextLabel on the same object shows the
+// text, or the placeholder in a dimmer colour while the text is empty; text wider than the
+// field scrolls inside it to keep the caret in view. A tap on the clear control (a cross at
+// the right end, shown while there is text) empties the field.
+//
+// Text is UTF-8 and edited by whole code points: caret and selectionAnchor are byte offsets
+// that always fall between code points (the UI system corrects offsets that code left
+// elsewhere, such as after assigning a shorter text).
 class InputField : public Component {
  public:
   std::string text;
   std::string placeholder;
-  size_t characterLimit = 0;  // 0: no limit
+  size_t characterLimit = 0;  // code points; 0: no limit
   bool focused = false;
+  size_t caret = 0;
+  size_t selectionAnchor = 0;  // the selection runs from here to the caret
+  // Said in the field while not empty: typed or pasted text the limit kept out. Cleared by
+  // the next edit that makes room.
+  std::string notice;
+  Color caretColor = Color::white();
+  Color selectionColor{0.35f, 0.55f, 1.0f, 0.45f};
+  Color noticeColor{1.0f, 0.8f, 0.35f, 1};
+  InputFieldLook look;  // written by the UI system every frame
   std::function<void(const std::string&)> onValueChanged;
-  std::function<void(const std::string&)> onEndEdit;  // return pressed or focus lost
+  std::function<void(const std::string&)> onEndEdit;  // return or escape pressed, or focus lost
   std::function<void(const std::string&)> onSubmit;   // return pressed, after onEndEdit
 };
 

@@ -1,11 +1,14 @@
 #include "platform/UiSystem.hpp"
 
 #include <cmath>
+#include <limits>
 #include <unordered_set>
 
 #include "platform/Backend.hpp"
 #include "platform/Input.hpp"
+#include "platform/InputFieldLayout.hpp"
 #include "platform/Scene.hpp"
+#include "platform/TextEdit.hpp"
 #include "platform/TextEntry.hpp"
 #include "platform/UiControls.hpp"
 
@@ -18,9 +21,12 @@ bool catchesPointers(const SceneObject& o) {
   return o.getComponent<Button>() || o.getComponent<ScrollRect>() || o.getComponent<InputField>();
 }
 
+int pixelSize(const TextLabel& label, float unitScale) {
+  return static_cast<int>(std::lround(static_cast<float>(label.fontSize) * unitScale));
+}
+
 void measure(TextLabel& label, float unitScale, const TextMetrics& metrics) {
-  const int pixels = static_cast<int>(std::lround(static_cast<float>(label.fontSize) * unitScale));
-  const TextExtent e = metrics.measure(label.text, pixels);
+  const TextExtent e = metrics.measure(label.text, pixelSize(label, unitScale));
   label.preferredSize = unitScale > 0 ? Vector2{e.width / unitScale, e.height / unitScale} : Vector2{};
 }
 
@@ -30,15 +36,20 @@ float distance(Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); 
 
 void UiSystem::layout(const Scene& scene, int screenWidth, int screenHeight, const TextMetrics& metrics) {
   elements_ = layoutUi(scene, screenWidth, screenHeight);
+  metrics_ = &metrics;
   index_.clear();
   for (size_t i = 0; i < elements_.size(); ++i) {
     const UiElement& e = elements_[i];
     index_[e.object] = i;
     auto* label = e.object->getComponent<TextLabel>();
     if (!label) continue;
-    if (auto* field = e.object->getComponent<InputField>())
+    auto* field = e.object->getComponent<InputField>();
+    if (field) {
+      normalizeCaret(*field);
       label->text = field->text.empty() ? field->placeholder : field->text;
+    }
     measure(*label, e.unitScale, metrics);
+    if (field) layoutInputField(*field, e.bounds, pixelSize(*label, e.unitScale), caretOn(), metrics);
   }
 }
 
@@ -72,7 +83,15 @@ ScrollGeometry* UiSystem::geometry(ScrollRect& scroll) {
   return &(geometry_[&scroll] = {view->bounds, content->bounds, content->layoutScale});
 }
 
-void UiSystem::handleInput(const Input& input, float dt) {
+bool UiSystem::caretOn() const { return std::fmod(blink_, kBlinkPeriod) < kBlinkPeriod / 2; }
+
+double UiSystem::secondsToCaretBlink() const {
+  if (!focused_) return std::numeric_limits<double>::infinity();
+  const double into = std::fmod(blink_, kBlinkPeriod / 2);
+  return kBlinkPeriod / 2 - into;
+}
+
+void UiSystem::handleInput(Input& input, float dt, Clipboard& clipboard) {
   geometry_.clear();
   pointer_.update(input);
   followFocus();
@@ -82,8 +101,34 @@ void UiSystem::handleInput(const Input& input, float dt) {
   wheel(input);
   for (const UiElement& e : elements_)
     if (auto* scroll = e.object->getComponent<ScrollRect>(); scroll && !scroll->dragging)
-      if (ScrollGeometry* g = geometry(*scroll)) glide(*scroll, *g, dt);
-  if (focused_ && typeInto(*focused_, input)) focused_ = nullptr;
+      if (ScrollGeometry* g = geometry(*scroll)) {
+        // Content that shrank or grew since it was scrolled (a list refilled) goes back
+        // within the view's bounds, rather than leaving its first entries out of sight.
+        if (scroll->movementType == ScrollRect::Movement::Clamped) scrollContent(*scroll, {}, *g);
+        glide(*scroll, *g, dt);
+      }
+  blink_ += dt;
+  if (!focused_) return;
+  input.takeKeyboard(true);
+  if (!input.keystrokes().empty()) blink_ = 0;
+  if (typeInto(*focused_, input, clipboard)) focused_ = nullptr;
+}
+
+void UiSystem::focus(InputField& field, Vector2 tappedAt) {
+  if (focused_ && focused_ != &field) endEdit(*focused_);
+  focused_ = &field;
+  field.focused = true;
+  blink_ = 0;
+  if (field.look.clear.contains(tappedAt)) {
+    const bool changed = !field.text.empty();
+    field.text.clear();
+    field.notice.clear();
+    field.caret = field.selectionAnchor = 0;
+    if (changed && field.onValueChanged) field.onValueChanged(field.text);
+    return;
+  }
+  if (!metrics_) return;
+  field.caret = field.selectionAnchor = caretAtX(field, tappedAt.x, *metrics_);
 }
 
 void UiSystem::followFocus() {
@@ -96,6 +141,7 @@ void UiSystem::followFocus() {
     if (auto* field = e.object->getComponent<InputField>(); field && field->focused && field != focused_) {
       if (focused_) endEdit(*focused_);
       focused_ = field;
+      blink_ = 0;
     }
 }
 
@@ -137,9 +183,7 @@ void UiSystem::release() {
   if (pointer_.canceled) return;
   const UiHit hit = hitTest(pointer_.position);
   if (done.field && hit.field == done.field) {
-    if (focused_ && focused_ != done.field) endEdit(*focused_);
-    focused_ = done.field;
-    focused_->focused = true;
+    focus(*done.field, pointer_.position);
   }
   if (done.button && hit.button == done.button) done.button->click();
 }

@@ -70,6 +70,30 @@ void pushMouse(Uint32 type, int x, int yDown) {
   SDL_PushEvent(&e);
 }
 
+// SDL's key and text events, as the window's keyboard delivers them: a held key goes down
+// once and then repeats, and committed text comes in pieces of at most 31 bytes, never
+// splitting a character.
+void pushKey(Uint32 type, SDL_Keycode key, bool repeat = false) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.sym = key;
+  e.key.repeat = repeat ? 1 : 0;
+  e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  SDL_PushEvent(&e);
+}
+
+void pushText(const std::string& utf8) {
+  for (size_t at = 0; at < utf8.size();) {
+    size_t end = std::min(utf8.size(), at + SDL_TEXTINPUTEVENT_TEXT_SIZE - 1);
+    while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    utf8.copy(e.text.text, end - at, at);
+    SDL_PushEvent(&e);
+    at = end;
+  }
+}
+
 class AppWindowTest : public testing::AppWindowFixture {};
 
 // The moment and place of these tests: 21:00 in Tokyo on 7 October 2025, a day before full
@@ -217,6 +241,59 @@ TEST_F(AppWindowTest, ResizeToPortraitKeepsEveryControlOnScreen) {
     }
   }
   EXPECT_GE(controls, 8);
+}
+
+// A held Backspace: SDL sends the press, then after the desktop's delay (half a second here)
+// a repeat every 1/30 s, then the release. Each repeat deletes one more character.
+TEST_F(AppWindowTest, AHeldBackspaceGoesOnDeleting) {
+  play("wait 1\ntap SearchField\n");
+  pushText("Zürich München");
+  play("frames 1\n");
+  const InputField* field = app->scene().main->cityname_text_input->getComponent<InputField>();
+  ASSERT_EQ(field->text, "Zürich München");
+  for (int frame = 0; frame < 40; ++frame) {  // two thirds of a second of frames
+    if (frame == 0) pushKey(SDL_KEYDOWN, SDLK_BACKSPACE);
+    if (frame >= 30 && frame % 2 == 0) pushKey(SDL_KEYDOWN, SDLK_BACKSPACE, true);
+    play("frames 1\n");
+  }
+  pushKey(SDL_KEYUP, SDLK_BACKSPACE);
+  play("frames 1\n");
+  EXPECT_EQ(field->text, "Zürich M") << "the press and five repeats";
+  EXPECT_TRUE(field->focused);
+}
+
+// An entry far wider than the field stays inside its rectangle in the drawn frame: no text
+// above, below or right of it, where a label of that length would wrap or run on.
+TEST_F(AppWindowTest, ALongEntryStaysInsideItsField) {
+  play("wait 1\ntap SearchField\n");
+  std::string entry;
+  while (entry.size() < 300) entry += "Llanfairpwllgwyngyll Gogledd Cymru ";
+  pushText(entry);
+  play("frames 1\n");
+  const InputField* field = app->scene().main->cityname_text_input->getComponent<InputField>();
+  EXPECT_EQ(field->text.size(), 200u);
+  EXPECT_EQ(field->notice, "200 characters at most");
+  const Image f = frame();
+  const ScreenRect r = app->engine().ui().find(&field->gameObject())->bounds;
+  constexpr int kText = 200;  // the white of text, above anything of the sky and the page
+  EXPECT_GT(brightIn(f, r, kText).count, 200) << "the entry is drawn";
+  const struct {
+    const char* where;
+    ScreenRect strip;
+  } outside[] = {
+      {"above", {r.x, r.y + r.height + 2, r.width, 8}},
+      {"below", {r.x, r.y - 10, r.width, 8}},
+      {"right", {r.x + r.width + 2, r.y, 6, r.height}},
+  };
+  for (const auto& o : outside) {
+    SCOPED_TRACE(o.where);
+    EXPECT_EQ(brightIn(f, o.strip, kText).count, 0);
+  }
+  const ScreenRect caret = field->look.caret;
+  if (caret.width > 0) {
+    EXPECT_GE(caret.x, r.x);
+    EXPECT_LE(caret.x + caret.width, r.x + r.width);
+  }
 }
 
 }  // namespace

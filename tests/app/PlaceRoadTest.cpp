@@ -129,5 +129,23 @@ TEST_F(PlaceRoadTest, ANameWithNoMatchAndAccentsEitherWay) {
   }
 }
 
+// The search takes the field's text as edited, not what its label shows: the hint while it
+// is empty, and nothing of a word cut away.
+TEST_F(PlaceRoadTest, TheSearchTakesTheEditedTextOfTheField) {
+  json d = play("tap SearchField\ndump\n");
+  EXPECT_EQ(d["labels"]["Canvas/LocationPage/SearchField"], "City name");
+  d = play("key return\nwait 0.5\ndump\n");
+  EXPECT_EQ(listed(d), (std::vector<std::string>{"No City Found"})) << "an empty field finds nothing";
+
+  d = play("tap SearchField\ntype Paris France\nkey ctrl+a\nkey ctrl+x\ntype New York\n"
+           "key home\nkey shift+right\nkey ctrl+c\nkey end\nkey escape\nwait 0.5\ndump\n");
+  EXPECT_EQ(d["labels"]["Canvas/LocationPage/SearchField"], "New York");
+  EXPECT_EQ(session.engine().clipboard().text(), "N");
+  EXPECT_EQ(listed(d), (std::vector<std::string>{"No City Found"})) << "Escape does not search";
+  d = play("tap SearchButton\nwait 0.5\ndump\n");
+  ASSERT_FALSE(listed(d).empty());
+  EXPECT_EQ(listed(d).front(), kNewYork);
+}
+
 }  // namespace
 }  // namespace nocturo

@@ -152,5 +152,75 @@ TEST_F(SceneLayoutTest, PhasePageTextsStayOnScreenWithoutOverlapping) {
   }
 }
 
+// The location page's texts stay on the screen and clear of each other in both layouts: one
+// column in portrait, two in landscape.
+TEST_F(SceneLayoutTest, LocationPageTextsStayOnScreenWithoutOverlapping) {
+  for (const Screen s : kReferenceScreens) {
+    SCOPED_TRACE(::testing::Message() << s.width << "x" << s.height);
+    runOn(s);
+    frames(2);
+    const std::vector<ShownText> texts = shownTexts(*app.locationPage);
+    ASSERT_GE(texts.size(), 12u);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      SCOPED_TRACE(texts[i].path);
+      const ScreenRect& r = texts[i].rect;
+      EXPECT_GE(r.x, -0.5f);
+      EXPECT_GE(r.y, -0.5f);
+      EXPECT_LE(r.x + r.width, static_cast<float>(s.width) + 0.5f);
+      EXPECT_LE(r.y + r.height, static_cast<float>(s.height) + 0.5f);
+      for (std::size_t j = i + 1; j < texts.size(); ++j)
+        EXPECT_FALSE(overlap(r, texts[j].rect)) << "overlaps " << texts[j].path;
+    }
+  }
+}
+
+// The city list shows at least three whole entries on both screens, says by its indicator
+// that it holds more than it shows, and scrolls by the wheel and by a drag, within its ends.
+TEST_F(SceneLayoutTest, TheCityListShowsThreeEntriesAndThatItScrolls) {
+  for (const Screen s : kReferenceScreens) {
+    SCOPED_TRACE(::testing::Message() << s.width << "x" << s.height);
+    runOn(s);
+    SceneObject& view = *app.cityListContent->parent();
+    auto indicators = [&] {
+      int n = 0;
+      for (const UiDraw& d : backend_.renderer().lastFrame().ui)
+        n += d.kind == UiDraw::Kind::Quad && d.objectPath == objectPath(view);
+      return n;
+    };
+    frames(2);
+    EXPECT_EQ(indicators(), 0) << "one entry fits: nothing to scroll";
+    for (int i = 2; i <= 12; ++i) app.cityList->addCityName(48.8566f, 2.3522f, "Paris " + std::to_string(i));
+    frames(2);
+    const ScreenRect shown = engine().ui().find(&view)->bounds;
+    int whole = 0;
+    for (SceneObject* entry : app.cityListContent->children()) {
+      const ScreenRect r = engine().ui().find(entry)->bounds;
+      whole += r.y >= shown.y - 0.5f && r.y + r.height <= shown.y + shown.height + 0.5f;
+    }
+    EXPECT_GE(whole, 3);
+    EXPECT_EQ(indicators(), 1);
+
+    auto contentY = [&] { return app.cityListContent->getComponent<RectTransform>()->anchoredPosition.y; };
+    backend_.input.setMousePosition({shown.center().x, shown.center().y, 0});
+    backend_.input.scrollWheel(-2);  // towards the user: further down the list
+    frames(2);
+    const float wheeled = contentY();
+    EXPECT_GT(wheeled, 0);
+    drag(shown.center(), {shown.center().x, shown.center().y + 100}, 10);
+    frames(60);
+    EXPECT_GT(contentY(), wheeled + 50) << "a drag up moves the list up";
+    backend_.input.scrollWheel(-200);
+    frames(2);
+    const ScreenRect last = engine().ui().find(app.cityListContent->children().back())->bounds;
+    EXPECT_NEAR(last.y, shown.y, 0.5f) << "the last entry stops at the bottom";
+
+    app.cityList->resetCityList();  // a new search, scrolled down as the list was
+    app.cityList->addCityName(51.5072f, -0.1276f, "London");
+    frames(3);
+    const ScreenRect first = engine().ui().find(app.cityListContent->children().front())->bounds;
+    EXPECT_NEAR(first.y + first.height, shown.y + shown.height, 0.5f) << "its one entry in view at the top";
+  }
+}
+
 }  // namespace
 }  // namespace nocturo

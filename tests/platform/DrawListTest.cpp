@@ -159,6 +159,43 @@ TEST_F(DrawListTest, AScrollViewClipsWhatLiesBelowIt) {
   EXPECT_EQ(drawnContent[0]->clip, (ScreenRect{440, 910, 200, 100}));
 }
 
+// The indicator is a quad of the view's own, over what the view holds and under what comes
+// after it; its thumb is the view's share of the content, at the share scrolled.
+TEST_F(DrawListTest, AScrollViewShowsItsIndicatorOverItsContent) {
+  SceneObject& c = canvas();
+  SceneObject& view = element("View", &c, {0, 0}, {200, 100});  // x 440..640, y 910..1010
+  auto& scroll = view.addComponent<ScrollRect>();
+  scroll.indicatorColor = {1, 1, 1, 0.5f};
+  SceneObject& content = element("Content", &view, {0, -150}, {200, 400});  // its top at the view's
+  scroll.content = &content;
+  element("Entry", &content, {0, 0}, {200, 100}).addComponent<ImageControl>();
+  element("After", &c, {0, 0}, {50, 50}).addComponent<ImageControl>();
+  struct Case {
+    const char* name;
+    float contentY;
+    ScreenRect thumb;
+  } cases[] = {
+      // 8 pixels wide, 4 in from the edges: a track of 92, a thumb of its minimum 32.
+      {"at the top", -150, {628, 974, 8, 32}},
+      {"scrolled to the end", 150, {628, 914, 8, 32}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    content.getComponent<RectTransform>()->anchoredPosition.y = k.contentY;
+    frames(1);
+    std::vector<std::string> order;
+    for (const UiDraw& d : drawn().ui) order.push_back(d.objectPath);
+    EXPECT_EQ(order, (std::vector<std::string>{"Canvas/View/Content/Entry", "Canvas/View", "Canvas/After"}));
+    const auto indicator = drawnAt("Canvas/View");
+    ASSERT_EQ(indicator.size(), 1u);
+    EXPECT_EQ(indicator[0]->rect, k.thumb);
+    EXPECT_EQ(indicator[0]->color.a, 0.5f);
+  }
+  content.getComponent<RectTransform>()->sizeDelta.y = 100;
+  frames(1);
+  EXPECT_TRUE(drawnAt("Canvas/View").empty()) << "all of it in view: no indicator";
+}
+
 TEST_F(DrawListTest, TexturesAreCreatedUpdatedAndDestroyedThroughTheList) {
   SceneObject& c = canvas();
   SceneObject& map = element("Map", &c, {0, 0}, {100, 100});

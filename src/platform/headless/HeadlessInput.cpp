@@ -10,6 +10,24 @@ void HeadlessInput::releaseKey(const std::string& name) {
   pending_.push_back([name](Input& in) { in.addKeyEvent(name, false); });
 }
 
+void HeadlessInput::repeatKey(const std::string& name) {
+  pending_.push_back([name](Input& in) { in.addKeyEvent(name, true, true); });
+}
+
+void HeadlessInput::tapChord(const std::string& chord) {
+  std::vector<std::string> held;
+  size_t from = 0;
+  for (size_t plus = chord.find('+'); plus != std::string::npos && plus + 1 < chord.size(); plus = chord.find('+', from)) {
+    const std::string modifier = chord.substr(from, plus - from);
+    if (modifier != "shift" && modifier != "ctrl" && modifier != "alt" && modifier != "cmd") break;
+    held.push_back("left " + modifier);
+    from = plus + 1;
+  }
+  for (const std::string& key : held) pressKey(key);
+  tapKey(chord.substr(from));
+  for (auto key = held.rbegin(); key != held.rend(); ++key) releaseKey(*key);
+}
+
 void HeadlessInput::tapKey(const std::string& name) {
   pressKey(name);
   releaseKey(name);

@@ -16,6 +16,11 @@ class HeadlessInput {
   void releaseKey(const std::string& name);
   // Down and up within one frame, as a quick tap of a key.
   void tapKey(const std::string& name);
+  // A key tapped with modifiers held around it: "shift+left", "ctrl+a", "ctrl+shift+end"
+  // (shift, ctrl, alt and cmd are their left keys); any other name is a plain tap.
+  void tapChord(const std::string& chord);
+  // The system's auto-repeat of a held key: one more keystroke, not a new press.
+  void repeatKey(const std::string& name);
   void pressMouse(int button);
   void releaseMouse(int button);
   void setMousePosition(Vector3 position);

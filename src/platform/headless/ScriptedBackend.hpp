@@ -27,6 +27,7 @@ class ScriptedBackend final : public Backend {
   Sensors& sensors() override { return drawing_.sensors(); }
   ScreenCapture& capture() override { return drawing_.capture(); }
   ShareSheet& share() override { return drawing_.share(); }
+  Clipboard& clipboard() override { return drawing_.clipboard(); }
 
   Backend& drawing() { return drawing_; }
 

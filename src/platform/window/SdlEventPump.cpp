@@ -63,9 +63,8 @@ void SdlEventPump::handle(const SDL_Event& e, Input& input) {
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-      if (e.key.repeat) break;
       std::string name = keyName(e.key.keysym.sym);
-      if (!name.empty()) input.addKeyEvent(name, e.type == SDL_KEYDOWN);
+      if (!name.empty()) input.addKeyEvent(name, e.type == SDL_KEYDOWN, e.key.repeat != 0);
       break;
     }
     case SDL_TEXTINPUT: {

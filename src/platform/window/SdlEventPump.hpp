@@ -16,7 +16,8 @@ class Input;
 // - The mouse is mouse button 0 (left), 1 (right), 2 (middle) and, while the left button is
 //   down, the first touch (finger 0: Began, Moved, Ended), so swipes work by dragging.
 // - Touch-screen fingers are touches 1, 2, … in the order they went down.
-// - Keys by name (KeyNames.hpp); auto-repeat is not a new press.
+// - Keys by name (KeyNames.hpp); the desktop's auto-repeat of a held key goes on as repeats:
+//   not a new press, but a keystroke for a text field (a held Backspace deletes on).
 // - Text from SDL's text input: committed UTF-8 only, after any input method has composed
 //   it; the composition in progress is not text yet.
 // - Positions in screen pixels of the drawable, origin bottom-left, y up (SDL's are window

@@ -6,7 +6,8 @@
 //   (adaptive where the driver has it); also runs under SDL_VIDEODRIVER=offscreen (Mesa's
 //   EGL, no display server), which is how the tests and the benchmark run it.
 // - Events (SdlEventPump): mouse as mouse buttons and as the first touch, touch screens as
-//   touches, keys by name, the wheel, committed UTF-8 text, the window size as the screen
+//   touches, keys by name (held keys repeat as the desktop repeats them), the wheel, committed
+//   UTF-8 text, the window size as the screen
 //   size; closing the window ends the app.
 // - Drawing (GlRenderer): replays the draw list: texture commands, cameras (sky or solid
 //   clear, viewport, up to four lights), built-in "sphere" and "quad" meshes with shaders
@@ -15,6 +16,7 @@
 //   rotated about their pivot and clipped, text in DejaVu Sans through stb_truetype.
 // - Capture (WindowCapture): the drawn frame read back into a PNG.
 // - Share (DesktopShare): xdg-email with subject, body and attachment, never waiting on it.
+// - Clipboard (SdlClipboard): the desktop's clipboard text, for cut, copy and paste.
 // - Clock: the system clock; frames last as long as they really took, capped at 0.1 s.
 //
 // - Sensors: whatever the app hands in (on Linux, the desktop's location service, or a
@@ -39,6 +41,7 @@
 #include "core/Result.hpp"
 #include "platform/window/DesktopShare.hpp"
 #include "platform/window/GlWindow.hpp"
+#include "platform/window/SdlClipboard.hpp"
 #include "platform/window/WindowCapture.hpp"
 
 namespace nocturo {
@@ -65,6 +68,7 @@ class WindowBackend final : public Backend {
   Sensors& sensors() override { return sensors_; }
   ScreenCapture& capture() override { return capture_; }
   ShareSheet& share() override { return share_; }
+  Clipboard& clipboard() override { return clipboard_; }
 
   // The window's own: for tests, the benchmark and the app's start-up line.
   const std::string& rendererName() const { return window_->rendererName(); }
@@ -85,6 +89,7 @@ class WindowBackend final : public Backend {
   Sensors& sensors_;
   WindowCapture capture_;
   DesktopShare share_;
+  SdlClipboard clipboard_;
   uint64_t lastFrame_ = 0;
 };
 

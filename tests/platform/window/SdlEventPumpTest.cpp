@@ -116,9 +116,14 @@ TEST_F(SdlEventPumpTest, KeysArriveByNameAndAutoRepeatIsNoNewPress) {
     ASSERT_TRUE(frame());
     EXPECT_TRUE(input.getKeyDown(c.name));
     push(key(SDL_KEYDOWN, c.code, 1));
+    push(key(SDL_KEYDOWN, c.code, 1));
     ASSERT_TRUE(frame());
     EXPECT_FALSE(input.getKeyDown(c.name));
     EXPECT_TRUE(input.getKey(c.name));
+    // Still a keystroke each, for a text field: a held Backspace deletes on.
+    ASSERT_EQ(input.keystrokes().size(), 2u);
+    EXPECT_EQ(input.keystrokes()[1].key, c.name);
+    EXPECT_TRUE(input.keystrokes()[1].repeat);
     push(key(SDL_KEYUP, c.code));
     ASSERT_TRUE(frame());
     EXPECT_TRUE(input.getKeyUp(c.name));
@@ -133,6 +138,28 @@ TEST_F(SdlEventPumpTest, CommittedTextArrivesAsValidUtf8AndCompositionDoesNot) {
   push(text("\xFF\xC3"));                          // bytes that are no UTF-8
   ASSERT_TRUE(frame());
   EXPECT_EQ(input.textTyped(), "Z\xC3\xBCrich \xE6\x9D\xB1\xE4\xBA\xAC");
+}
+
+TEST_F(SdlEventPumpTest, ModifiersHeldAtAKeystrokeGoWithIt) {
+  push(key(SDL_KEYDOWN, SDLK_LCTRL));
+  push(key(SDL_KEYDOWN, SDLK_v));
+  push(key(SDL_KEYUP, SDLK_LCTRL));
+  push(key(SDL_KEYDOWN, SDLK_RSHIFT));
+  push(key(SDL_KEYDOWN, SDLK_LEFT));
+  ASSERT_TRUE(frame());
+  ASSERT_EQ(input.keystrokes().size(), 4u);
+  EXPECT_TRUE(input.keystrokes()[1].control);
+  EXPECT_EQ(input.keystrokes()[1].key, "v");
+  EXPECT_FALSE(input.keystrokes()[3].control);
+  EXPECT_TRUE(input.keystrokes()[3].shift);
+}
+
+// The clipboard fields paste from: under the offscreen driver SDL keeps the text itself.
+TEST_F(SdlEventPumpTest, TheClipboardHoldsTextBothWays) {
+  backend->clipboard().setText("M\xC3\xBCnchen");
+  EXPECT_EQ(backend->clipboard().text(), "M\xC3\xBCnchen");
+  SDL_SetClipboardText("\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0 \xFF");  // another program's, not all UTF-8
+  EXPECT_EQ(backend->clipboard().text(), "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0 ");
 }
 
 TEST_F(SdlEventPumpTest, WheelTouchesAndClosing) {
