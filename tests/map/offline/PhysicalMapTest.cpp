@@ -52,7 +52,9 @@ TEST(PhysicalMapTest, PlacesByTheSeaShowBothWaterAndLand) {
     const Shares s = sharesOf(drawStaticMap(*r, {}, nullptr));
     EXPECT_GE(s.water, c.minWater);
     EXPECT_GE(s.land, c.minLand);
-    if (c.minWater == 0) EXPECT_LT(s.water, 0.05) << "a lake or two at most";
+    if (c.minWater == 0) {
+      EXPECT_LT(s.water, 0.05) << "a lake or two at most";
+    }
   }
 }
 
