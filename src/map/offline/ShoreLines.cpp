@@ -21,7 +21,10 @@ int quiet(FILE*, const char*) { return 0; }
 
 class Session {
  public:
-  Session() : api_(GMT_Create_Session("nocturo", 0, GMT_SESSION_NOEXIT | GMT_SESSION_EXTERNAL, quiet)) {}
+  Session() : api_(GMT_Create_Session("nocturo", 0, GMT_SESSION_NOEXIT | GMT_SESSION_EXTERNAL, quiet)) {
+    // GMT otherwise keeps a gmt.history of its last options in the working directory.
+    if (api_) GMT_Set_Default(api_, "GMT_HISTORY", "false");
+  }
   ~Session() {
     if (api_) GMT_Destroy_Session(api_);
   }
