@@ -84,7 +84,8 @@ int runApp(const CommandLine& line) {
   }
   const bool scripted = line.script || line.frames.value_or(0) > 0 || line.screenshot;
 
-  LinuxSensors sensors({.fixedPosition = parseFixedPosition(line.gps.value_or(line.installation.gps))});
+  // --gps was checked with the flags; the installation's own is checked, and said, here.
+  LinuxSensors sensors({.fixedPosition = line.gps ? parseFixedPosition(*line.gps) : installedFixedPosition(line.installation)});
   auto backend = openWindow(line, sensors);
   if (!backend) return -1;
   if (scripted) return runScriptCommand(scriptOf(scriptText, line), session, backend.get());
@@ -116,7 +117,7 @@ int runOneSky(const CommandLine& line) {
   // A file named on the command line is where the user stands, not in the data directory.
   if (!request.screenshotPath.empty()) request.screenshotPath = std::filesystem::absolute(request.screenshotPath).string();
 
-  LinuxSensors sensors({.fixedPosition = parseFixedPosition(line.installation.gps)});
+  LinuxSensors sensors({.fixedPosition = installedFixedPosition(line.installation)});
   auto backend = openWindow(line, sensors);
   if (!backend) return -1;
   auto engine = openEngine(*backend, request.dataDir, request.web);
@@ -127,9 +128,9 @@ int runOneSky(const CommandLine& line) {
   }
   const std::string out = line.json ? skyReportJson(report) + "\n" : skyReportText(report);
   std::fputs(out.c_str(), stdout);
-  if (!request.screenshotPath.empty() && !report.screenshotWritten)
-    std::fprintf(stderr, "nocturo: could not write %s\n", request.screenshotPath.c_str());
-  return report.ready ? 0 : 1;
+  const bool screenshotLost = !request.screenshotPath.empty() && !report.screenshotWritten;
+  if (screenshotLost) std::fprintf(stderr, "nocturo: could not write %s\n", request.screenshotPath.c_str());
+  return report.ready && !screenshotLost ? 0 : 1;
 }
 
 }  // namespace

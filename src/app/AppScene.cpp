@@ -24,6 +24,7 @@
 
 #include "app/Main.hpp"
 #include "app/PlaceServices.hpp"
+#include "app/StoredRanges.hpp"
 #include "app/SceneComposition.hpp"
 #include "ephemeris/components/_getMoonLocation.hpp"
 #include "map/offline/EmbeddedStaticMapService.hpp"
@@ -101,6 +102,8 @@ void configurePlaces(AppScene& s) {
 // component: its start-up may read a cached coefficient file at once, and the ephemeris
 // component must already have found the indicators' owner to take them down again.
 AppScene composeSkyPart(Engine& engine, const SceneConfig& config) {
+  // Before any component reads the store: hand-edited values out of range are not places.
+  checkStoredRanges(engine.settings());
   SceneParts parts(engine.scene());
   AppScene s;
   s.scripts = &parts.object("Scripts");
@@ -135,7 +138,7 @@ AppScene composeScene(Engine& engine, const SceneConfig& config) {
   s.mapPageParts.earthBase->localPosition = {0, -63, 0};
   // The map's markers are for the map camera alone.
   if (s.main->bg_cam) s.main->bg_cam->cullingMask = kAllLayers & ~layerBit(kMapLayer);
-  s.share = composeShare(engine, s.phasePage, installation.storeUrl);
+  s.share = composeShare(engine, s.phasePage, installation.usableStoreUrl());
   composeSampleListPanel(parts, engine, s);
   registerTemplates(engine.scene(), config);
   configurePages(*s.ui, config, s);

@@ -96,7 +96,11 @@ class Main : public Component {
   FrameTask cityLookup(std::string name);
   FrameTask applyInTurn(TaskHandle before, std::string cityName, float lat, float lon);
 
+  void showSettingsNotice();
+
   bool touchIsScroll_ = false;  // the current touch began on a scroll view
+  std::string settingsNotice_;  // waiting for the toast to be free
+  std::string shownNotice_;     // the last one shown
   TaskHandle applying_;         // the place application started last
 };
 

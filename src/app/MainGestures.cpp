@@ -22,6 +22,7 @@ void Main::update() {
   if (!readsInput) return;
   readKeys();
   readTouch();
+  showSettingsNotice();
 }
 
 void Main::stepTime(double hours) {

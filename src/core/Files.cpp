@@ -1,6 +1,7 @@
 #include "core/Files.hpp"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -80,6 +81,25 @@ Result<bool> Files::writeText(const std::string& path, const std::string& text) 
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
   out.flush();
   if (!out) return Error{"cannot write " + path};
+  return true;
+}
+
+Result<bool> Files::writeAtomically(const std::string& path, const std::string& bytes) {
+  const std::string side = path + ".part";
+  auto failed = [&](const std::string& what, int code) -> Result<bool> {
+    std::error_code ignored;
+    fs::remove(side, ignored);
+    return Error{"cannot " + what + " " + path + ": " + std::strerror(code)};
+  };
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return failed("write", EISDIR);
+  std::FILE* file = std::fopen(side.c_str(), "wb");
+  if (!file) return failed("create", errno);
+  const size_t put = std::fwrite(bytes.data(), 1, bytes.size(), file);
+  const int writeError = put == bytes.size() && std::fflush(file) == 0 ? 0 : (errno ? errno : EIO);
+  const int closeError = std::fclose(file) == 0 ? 0 : errno;
+  if (writeError || closeError) return failed("write", writeError ? writeError : closeError);
+  if (std::rename(side.c_str(), path.c_str()) != 0) return failed("move into place", errno);
   return true;
 }
 

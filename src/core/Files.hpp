@@ -32,6 +32,9 @@ class Files {
   static Result<std::string> readText(const std::string& path, size_t maxBytes);
   // Creates or truncates the file, then writes, flushes and closes it.
   static Result<bool> writeText(const std::string& path, const std::string& text);
+  // The whole text or nothing: written to path + ".part", every write and the close checked,
+  // then renamed over path. On failure the side file is removed and the reason returned.
+  static Result<bool> writeAtomically(const std::string& path, const std::string& bytes);
   // Atomic replacement on one file system.
   static Result<bool> rename(const std::string& from, const std::string& to);
 

@@ -1,12 +1,12 @@
 // The step language of scripted sessions: one step a line.
 //   key NAME | tap OBJECT-NAME | tap X Y | drag X1 Y1 X2 Y2 SECONDS | type TEXT |
 //   wait SECONDS | frames N | now ISO-UTC | dump | screenshot FILE
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
+#include "drivers/CommandLine.hpp"
 #include "drivers/ScriptedSession.hpp"
 
 namespace nocturo {
@@ -14,16 +14,22 @@ namespace {
 
 // Generous bounds that keep a typo from running for hours or placing a touch nowhere.
 constexpr double kMaxSeconds = 3600;
-constexpr int kMaxFrames = 216000;  // an hour of frames
+constexpr int kMaxFrames = CommandLine::kMaxFrames;
 constexpr double kMaxCoordinate = 100000;
 
+// Numbers and times read as the command line reads them: "wait 0x10" is refused as
+// "--frames 0x10" is, "now 2025-1-7T1:0Z" as "--at 2025-1-7T1:0Z".
 std::optional<double> number(const std::string& token, double low, double high) {
-  if (token.empty()) return std::nullopt;
-  errno = 0;
-  char* end = nullptr;
-  const double v = std::strtod(token.c_str(), &end);
-  if (errno != 0 || *end != '\0' || !std::isfinite(v) || v < low || v > high) return std::nullopt;
+  const std::optional<double> v = parseDecimal(token);
+  if (!v || *v < low || *v > high) return std::nullopt;
   return v;
+}
+
+// Editors on some systems begin a UTF-8 file with a byte-order mark; it is no part of line 1.
+std::string_view withoutByteOrderMark(std::string_view text) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kMark)) text.remove_prefix(kMark.size());
+  return text;
 }
 
 std::vector<std::string> tokens(const std::string& text) {
@@ -127,7 +133,7 @@ Result<ScriptStep> parseLine(const std::string& line, int number_) {
     step.kind = ScriptStep::Kind::Frames;
     step.frames = static_cast<int>(*n);
   } else if (verb == "now") {
-    auto t = args.size() == 1 ? DateTime::parseIso8601(args[0]) : std::nullopt;
+    auto t = args.size() == 1 ? parseUtcTime(args[0]) : std::nullopt;
     if (!t) return fail("now takes a UTC time such as 2025-10-07T01:00:00Z");
     step.kind = ScriptStep::Kind::Now;
     step.moment = *t;
@@ -149,7 +155,7 @@ Result<ScriptStep> parseLine(const std::string& line, int number_) {
 
 Result<std::vector<ScriptStep>> parseScript(const std::string& text) {
   std::vector<ScriptStep> steps;
-  std::istringstream in(text);
+  std::istringstream in{std::string(withoutByteOrderMark(text))};
   int number_ = 0;
   for (std::string raw; std::getline(in, raw);) {
     ++number_;

@@ -12,6 +12,7 @@
 #include "core/Format.hpp"
 #include "platform/Json.hpp"
 #include "platform/OpenEngine.hpp"
+#include "platform/PictureDecoding.hpp"
 #include "platform/UiControls.hpp"
 #include "platform/Devices.hpp"
 #include "platform/headless/HeadlessBackend.hpp"
@@ -181,12 +182,26 @@ Result<bool> ScriptedSession::playStep(const ScriptStep& step, const std::functi
       out(dump());
       break;
     case ScriptStep::Kind::Screenshot:
-      // The capture is taken from the next frame drawn, as the share flow takes it. A file
-      // named in a script is where the user stands, not in the data directory.
-      state_->backend.capture().captureScreenshot(std::filesystem::absolute(step.text).string());
-      frames(1);
-      break;
+      return screenshot(step);
   }
+  return true;
+}
+
+// The capture is taken from the next frame drawn, as the share flow takes it. A file named in
+// a script is where the user stands, not in the data directory. A file that cannot be written
+// is a step that cannot be played: a run that asked for a picture must not end as if it had one.
+Result<bool> ScriptedSession::screenshot(const ScriptStep& step) {
+  ScreenCapture& capture = state_->backend.capture();
+  const std::string path = std::filesystem::absolute(step.text).string();
+  const size_t failuresBefore = capture.failures().size();
+  capture.captureScreenshot(path);
+  frames(1);
+  std::string reason;
+  for (size_t i = failuresBefore; i < capture.failures().size(); ++i)
+    if (capture.failures()[i].path == path) reason = capture.failures()[i].reason;
+  if (reason.empty())
+    if (auto whole = checkPngFile(path); !whole) reason = whole.error();
+  if (!reason.empty()) return Error{"line " + std::to_string(step.line) + ": screenshot not written: " + reason};
   return true;
 }
 

@@ -78,6 +78,7 @@ class ScriptedSession {
  private:
   struct State;
   Result<bool> playStep(const ScriptStep& step, const std::function<void(const std::string&)>& out);
+  Result<bool> screenshot(const ScriptStep& step);
   void frames(int count);
   std::optional<Vector2> controlCentre(const std::string& name);
   std::unique_ptr<State> state_;

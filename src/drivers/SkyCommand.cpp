@@ -75,15 +75,15 @@ int runSkyCommand(const CommandLine& line, bool storedPlace) {
   }
   const std::string out = line.json ? skyReportJson(report) + "\n" : skyReportText(report);
   std::fputs(out.c_str(), stdout);
-  if (!request->screenshotPath.empty() && !report.screenshotWritten)
-    std::fprintf(stderr, "nocturo sky: could not write %s\n", request->screenshotPath.c_str());
+  const bool screenshotLost = !request->screenshotPath.empty() && !report.screenshotWritten;
+  if (screenshotLost) std::fprintf(stderr, "nocturo sky: could not write %s\n", request->screenshotPath.c_str());
   if (!report.lookupError.empty()) {
     // The times printed are not the place's: say so and fail, rather than pass them off as local.
     std::fprintf(stderr, "nocturo sky: %s; the times shown are at UTC%+g h; --zisa gives the offset\n",
                  report.lookupError.c_str(), report.zisaSec / 3600.0);
     return 1;
   }
-  return report.ready ? 0 : 1;
+  return report.ready && !screenshotLost ? 0 : 1;
 }
 
 }  // namespace nocturo

@@ -12,9 +12,11 @@
 #include "ephemeris/components/SetRiseTime.hpp"
 #include "ephemeris/SkyMath.hpp"
 #include "ephemeris/components/_getMoonLocation.hpp"
+#include "placeservices/PlaceText.hpp"
 #include "platform/Engine.hpp"
 #include "core/Format.hpp"
 #include "platform/Json.hpp"
+#include "platform/PictureDecoding.hpp"
 #include "platform/UiControls.hpp"
 #include "ui/UI_script.hpp"
 
@@ -159,9 +161,12 @@ SkyReportData runSkyReport(Engine& engine, const SkyRequest& request) {
 
   engine.run({.maxFrames = static_cast<uint64_t>(request.extraFrames)});
   if (!request.screenshotPath.empty()) {
+    const size_t failuresBefore = engine.capture().failures().size();
     engine.capture().captureScreenshot(request.screenshotPath);
     engine.step();
-    report.screenshotWritten = Files::exists(request.screenshotPath);
+    // A file left from an earlier run is not this run's picture.
+    report.screenshotWritten = engine.capture().failures().size() == failuresBefore &&
+                               checkPngFile(request.screenshotPath).ok();
   }
 
   report.ready = scene.moonLocation->isFileReady && scene.moonLocation->lastCrossings.has_value();
@@ -197,7 +202,8 @@ std::string skyReportText(const SkyReportData& r) {
   out << "Sky at " << formatIso8601(r.request.at) << " for " << formatFloat(r.lat) << ", " << formatFloat(r.lon)
       << " (local time UTC" << (r.zisaSec >= 0 ? "+" : "") << formatFloat(r.zisaSec / 3600.0f) << " h"
       << (r.zoneOffsetSec ? ", from the place's time zone" : "") << ")\n";
-  out << "Place: " << r.address.value_or("unnamed (coordinates only)") << "\n";
+  // A stored or found name is text, never terminal control: no ESC sequences, no forged lines.
+  out << "Place: " << (r.address ? withoutControls(*r.address) : "unnamed (coordinates only)") << "\n";
   if (!r.ready) {
     out << "No coefficient file could be had";
     if (r.toast) out << " (" << *r.toast << ")";

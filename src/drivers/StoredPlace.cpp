@@ -1,7 +1,8 @@
 #include "drivers/StoredPlace.hpp"
 
-#include "settings/SettingsKeys.hpp"
+#include "app/StoredRanges.hpp"
 #include "core/Files.hpp"
+#include "settings/SettingsKeys.hpp"
 #include "platform/StoredSettings.hpp"
 
 namespace nocturo {
@@ -24,7 +25,10 @@ StoredPlace readStoredPlace(const StoredSettings& s) {
 StoredPlace readStoredPlace(const std::string& dataDir) {
   const std::string path = Files::join(dataDir, "settings.db");
   if (Files::exists(path))
-    if (auto opened = StoredSettings::open(path)) return readStoredPlace(**opened);
+    if (auto opened = StoredSettings::open(path)) {
+      checkStoredRanges(**opened);
+      return readStoredPlace(**opened);
+    }
   return readStoredPlace(StoredSettings());
 }
 

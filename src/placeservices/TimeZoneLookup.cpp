@@ -50,6 +50,7 @@ FrameTask _getUsrLocation::getTimeZoon(float _lat, float _lon) {
     Log::line("Time: offset out of range: " + std::to_string(offset));
     co_return;
   }
+  if (answer->zoneConfidence == "guess") Log::line("Time: the zone is a guess, no town or zone point is near");
   const float seconds = static_cast<float>(offset);
   settings.setFloat(keys::zisa_sec, seconds);
   settings.setString(keys::target_loc_time,

@@ -11,10 +11,14 @@ struct TimeZoonAPI_Res {
   int dstOffset = 0;
   int rawOffset = 0;
   std::string status;
+  // The embedded service's own word: "guess" for a zone taken from far away; the web service
+  // sends none.
+  std::string zoneConfidence;
   static constexpr auto jsonFields() {
     return std::tuple{jsonField("dstOffset", &TimeZoonAPI_Res::dstOffset),
                       jsonField("rawOffset", &TimeZoonAPI_Res::rawOffset),
-                      jsonField("status", &TimeZoonAPI_Res::status)};
+                      jsonField("status", &TimeZoonAPI_Res::status),
+                      jsonField("zoneConfidence", &TimeZoonAPI_Res::zoneConfidence)};
   }
 };
 

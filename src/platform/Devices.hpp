@@ -1,9 +1,16 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace nocturo {
 
 struct DrawList;
+
+// A capture that could not be written, and why ("No space left on device").
+struct CaptureFailure {
+  std::string path;
+  std::string reason;
+};
 
 // Screen capture: the image of the next drawn frame, written as PNG to a path.
 class ScreenCapture {
@@ -12,6 +19,12 @@ class ScreenCapture {
   virtual void captureScreenshot(const std::string& path) = 0;
   // Called by the engine after each frame is drawn, with what was drawn.
   virtual void afterDraw(const DrawList& frame) = 0;
+  // The captures that could not be written, oldest first. A capture that cannot tell lists
+  // none; its callers still check the file.
+  virtual const std::vector<CaptureFailure>& failures() const {
+    static const std::vector<CaptureFailure> none;
+    return none;
+  }
 };
 
 // The system clipboard's text: what cut and copy put there and paste takes. The text is UTF-8;

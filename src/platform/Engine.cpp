@@ -19,7 +19,7 @@ Engine::~Engine() {
   // Tasks hold requests and refer to objects; they go before the scene.
   tasks_.cancelAll();
   scene_.reset();
-  flushSettings();
+  if (settings_) settingsSaving_.atQuit(*settings_);
 }
 
 bool Engine::run(const RunLimits& limits) {
@@ -103,8 +103,7 @@ void Engine::sweepDestroyed() {
 }
 
 void Engine::flushSettings() {
-  if (!settings_ || !settings_->dirty()) return;
-  if (auto flushed = settings_->flush(); !flushed) Log::line(flushed.error());
+  if (settings_) settingsSaving_.afterFrame(*settings_);
 }
 
 }  // namespace nocturo

@@ -14,6 +14,7 @@
 #include "platform/Render.hpp"
 #include "platform/Scene.hpp"
 #include "platform/Sensors.hpp"
+#include "platform/SettingsSaving.hpp"
 #include "platform/StoredSettings.hpp"
 #include "platform/TaskScheduler.hpp"
 #include "platform/TriggerZones.hpp"
@@ -48,6 +49,8 @@ class Engine {
   TaskScheduler& tasks() { return tasks_; }
   Tweens& tweens() { return tweens_; }
   StoredSettings& settings() { return *settings_; }
+  // Whether the stored settings could be written, and what the app is to tell the user.
+  SettingsSaving& settingsSaving() { return settingsSaving_; }
   const Files& files() const { return files_; }
   WebClient& web() { return web_; }
   RenderSettings& renderSettings() { return renderSettings_; }
@@ -89,6 +92,7 @@ class Engine {
   Backend& backend_;
   Input input_;
   std::unique_ptr<StoredSettings> settings_;
+  SettingsSaving settingsSaving_;
   Files files_;
   WebClient web_;
   TaskScheduler tasks_;

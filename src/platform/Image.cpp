@@ -1,5 +1,8 @@
 #include "platform/Image.hpp"
 
+#include "core/Files.hpp"
+#include "platform/PictureDecoding.hpp"
+
 #include <limits>
 
 #include <stb_image.h>
@@ -21,15 +24,7 @@ Result<Image> decodeImage(const std::vector<uint8_t>& bytes) {
 }
 
 Result<Image> decodeImage(const std::vector<uint8_t>& bytes, int maxWidth, int maxHeight) {
-  if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
-    return Error{"no image data"};
-  int width = 0, height = 0, channels = 0;
-  if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels))
-    return Error{std::string("cannot decode image: ") + stbi_failure_reason()};
-  if (width > maxWidth || height > maxHeight)
-    return Error{"image of " + std::to_string(width) + "x" + std::to_string(height) + " exceeds the allowed " +
-                 std::to_string(maxWidth) + "x" + std::to_string(maxHeight)};
-  return decodeImage(bytes);
+  return decodePicture(bytes, PictureLimits{maxWidth, maxHeight});
 }
 
 Result<std::vector<uint8_t>> encodePng(const Image& image) {
@@ -47,12 +42,9 @@ Result<std::vector<uint8_t>> encodePng(const Image& image) {
 }
 
 Result<bool> writePng(const Image& image, const std::string& path) {
-  if (image.width <= 0 || image.height <= 0 ||
-      image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4)
-    return Error{"image has no pixels to write"};
-  if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4))
-    return Error{"cannot write " + path};
-  return true;
+  auto png = encodePng(image);
+  if (!png) return Error{png.error()};
+  return Files::writeAtomically(path, std::string(png->begin(), png->end()));
 }
 
 }  // namespace nocturo

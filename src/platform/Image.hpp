@@ -14,12 +14,15 @@ struct Image {
   std::vector<uint8_t> rgba;
 };
 
-// PNG or JPEG bytes to pixels; anything else is an error with the decoder's reason.
+// Bytes of a file the app ships or wrote itself to pixels (stb_image, every format it knows);
+// anything else is an error with the decoder's reason. Never for bytes from outside.
 Result<Image> decodeImage(const std::vector<uint8_t>& bytes);
-// The same for a picture expected to be at most maxWidth × maxHeight: the header's dimensions
-// are checked before any pixel memory is taken, so a hostile header cannot make the decoder
-// allocate more than the caller allows.
+// Bytes from outside (the network, a system file): PNG or JPEG by signature only, through
+// libpng and libjpeg-turbo, expected to be at most maxWidth × maxHeight. The header's size is
+// checked before any pixel memory is taken and a PNG's data may inflate only to its rows.
 Result<Image> decodeImage(const std::vector<uint8_t>& bytes, int maxWidth, int maxHeight);
+// Written to a side file that is renamed into place only when every byte is on disk, so the
+// path holds the whole picture or what it held before, never a cut-off one.
 Result<bool> writePng(const Image& image, const std::string& path);
 // PNG bytes of an image, for answers made in process.
 Result<std::vector<uint8_t>> encodePng(const Image& image);

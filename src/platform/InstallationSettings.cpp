@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/Files.hpp"
+#include "core/Log.hpp"
 #include "platform/ShippedData.hpp"
 
 namespace nocturo {
@@ -14,8 +15,11 @@ std::string trim(const std::string& s) {
   return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
-void overrideFromEnvironment(std::string& value, const char* name) {
-  if (const char* v = std::getenv(name); v && *v) value = v;
+void overrideFromEnvironment(InstallationSettings& s, std::string& value, const char* key, const char* name) {
+  if (const char* v = std::getenv(name); v && *v) {
+    value = v;
+    s.origins[key] = std::string("the environment (") + name + ")";
+  }
 }
 
 }  // namespace
@@ -48,7 +52,10 @@ InstallationSettings InstallationSettings::load(const std::string& configPath) {
   if (auto text = Files::readText(configPath)) {
     const auto values = parseConfigText(*text);
     auto take = [&](const char* key, std::string& field) {
-      if (auto it = values.find(key); it != values.end()) field = it->second;
+      if (auto it = values.find(key); it != values.end()) {
+        field = it->second;
+        s.origins[key] = configPath;
+      }
     };
     take("base_url", s.baseUrl);
     take("ca_file", s.caFile);
@@ -57,15 +64,33 @@ InstallationSettings InstallationSettings::load(const std::string& configPath) {
     take("store_url", s.storeUrl);
     take("gps", s.gps);
   }
-  overrideFromEnvironment(s.baseUrl, "NOCTURO_BASE_URL");
-  overrideFromEnvironment(s.caFile, "NOCTURO_CA_FILE");
-  overrideFromEnvironment(s.mapsHost, "NOCTURO_MAPS_HOST");
-  overrideFromEnvironment(s.apiKey, "NOCTURO_API_KEY");
-  overrideFromEnvironment(s.storeUrl, "NOCTURO_STORE_URL");
-  overrideFromEnvironment(s.gps, "NOCTURO_GPS");
+  overrideFromEnvironment(s, s.baseUrl, "base_url", "NOCTURO_BASE_URL");
+  overrideFromEnvironment(s, s.caFile, "ca_file", "NOCTURO_CA_FILE");
+  overrideFromEnvironment(s, s.mapsHost, "maps_host", "NOCTURO_MAPS_HOST");
+  overrideFromEnvironment(s, s.apiKey, "api_key", "NOCTURO_API_KEY");
+  overrideFromEnvironment(s, s.storeUrl, "store_url", "NOCTURO_STORE_URL");
+  overrideFromEnvironment(s, s.gps, "gps", "NOCTURO_GPS");
   if (s.mapsHost.empty()) s.mapsHost = s.apiKey.empty() ? kEmbeddedMapsHost : kGoogleMapsHost;
   if (!s.baseUrl.empty() && s.baseUrl.back() != '/') s.baseUrl += '/';
   return s;
+}
+
+std::string InstallationSettings::usableStoreUrl() const {
+  if (storeUrl.size() <= kMaxStoreUrlBytes) return storeUrl;
+  reportUnusable("store_url", "is " + std::to_string(storeUrl.size()) + " bytes long, more than " +
+                 std::to_string(kMaxStoreUrlBytes), "the app's own store page is shared");
+  return {};
+}
+
+std::string InstallationSettings::origin(const std::string& key) const {
+  auto it = origins.find(key);
+  return it == origins.end() ? "from the command line" : "from " + it->second;
+}
+
+void InstallationSettings::reportUnusable(const std::string& key, const std::string& why,
+                                          const std::string& instead) const {
+  Log::error("nocturo: the installation setting " + key + " " + origin(key) + " " + why + "; it is ignored and " +
+             instead);
 }
 
 }  // namespace nocturo

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -18,6 +19,12 @@ struct InstallationSettings {
   std::string apiKey;
   std::string storeUrl;
   std::string gps;  // "LAT,LON": a fixed position for a desktop without a location service
+  // Where each value given came from, by key ("gps"): the file's path or the variable's name.
+  std::map<std::string, std::string> origins;
+
+  // A store page's URL goes into a share sheet and a mail program's command line; a longer one
+  // is no page address and is not shared.
+  static constexpr size_t kMaxStoreUrlBytes = 2000;
 
   static constexpr const char* kGoogleMapsHost = "maps.googleapis.com";
   // A name that never resolves (RFC 2606), answered inside the app by the embedded place service.
@@ -28,6 +35,16 @@ struct InstallationSettings {
   // data folder, or the checkout's when it runs from the build tree (see ShippedData.hpp).
   static std::string defaultBaseUrl();
   static InstallationSettings load(const std::string& configPath = defaultConfigPath());
+
+  // The store page to share: empty (the app's own) when the setting is longer than
+  // kMaxStoreUrlBytes, which is then said on stderr with its source. Asked where the share is
+  // made, once a run, not at every load of the settings.
+  std::string usableStoreUrl() const;
+
+  // "from /home/u/.config/nocturo/config", "from the environment (NOCTURO_GPS)".
+  std::string origin(const std::string& key) const;
+  // Says on stderr that a setting cannot be used, why, and what is done instead.
+  void reportUnusable(const std::string& key, const std::string& why, const std::string& instead) const;
 };
 
 // "key = value" lines; "#" starts a comment line.

@@ -161,6 +161,16 @@ std::string StoredSettings::getString(const std::string& key, const std::string&
   return value ? *value : fallback;
 }
 
+const StoredSettings::Value* StoredSettings::find(const std::string& key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
+void StoredSettings::forget(const std::string& key) {
+  values_.erase(key);
+  changed_.erase(key);
+}
+
 void StoredSettings::set(const std::string& key, Value value) {
   auto it = values_.find(key);
   if (it != values_.end()) {
@@ -169,23 +179,22 @@ void StoredSettings::set(const std::string& key, Value value) {
   } else {
     values_.emplace(key, std::move(value));
   }
+  ++changeCount_;
   if (db_) changed_.insert(key);
 }
 
 Result<bool> StoredSettings::flush() {
   if (!db_ || changed_.empty()) return true;
+  auto failed = [this](std::string message) -> Result<bool> {
+    lastFailureReason_ = sqlite3_errmsg(db_);
+    if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return Error{std::move(message)};
+  };
   if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-    return Error{sqliteError(db_, "cannot begin settings write")};
-  auto written = writeChanged();
-  if (!written) {
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    return written;
-  }
-  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    std::string message = sqliteError(db_, "cannot commit settings");
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    return Error{message};
-  }
+    return failed(sqliteError(db_, "cannot begin settings write"));
+  if (auto written = writeChanged(); !written) return failed(written.error());
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return failed(sqliteError(db_, "cannot commit settings"));
   changed_.clear();
   return true;
 }

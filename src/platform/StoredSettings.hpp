@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -57,9 +58,20 @@ class StoredSettings {
   void setInt(SettingKey<int> key, int value) { set(key.name, value); }
   void setString(SettingKey<std::string> key, const std::string& value) { set(key.name, value); }
 
+  // The value under key as stored, of whatever type, or null.
+  const Value* find(const std::string& key) const;
+  // Drops a value from what this run reads, so that readers get their defaults; the stored
+  // row stays until the key is written again.
+  void forget(const std::string& key);
+
   bool dirty() const { return !changed_.empty(); }
+  // Counts the writes that changed a value, so a caller can tell whether a failed flush is
+  // worth trying again.
+  uint64_t changeCount() const { return changeCount_; }
   // Writes the changed keys in one transaction; a failure is returned and the keys stay dirty.
   Result<bool> flush();
+  // SQLite's own words for the last failed flush ("database or disk is full").
+  const std::string& lastFailureReason() const { return lastFailureReason_; }
 
  private:
   void set(const std::string& key, Value value);
@@ -69,6 +81,8 @@ class StoredSettings {
 
   std::unordered_map<std::string, Value> values_;
   std::unordered_set<std::string> changed_;
+  uint64_t changeCount_ = 0;
+  std::string lastFailureReason_;
   sqlite3* db_ = nullptr;
 };
 

@@ -212,7 +212,9 @@ const std::string& WebRequest::error() const { return state_->error; }
 long WebRequest::status() const { return state_->status; }
 const std::vector<uint8_t>& WebRequest::bytes() const { return state_->body; }
 std::string WebRequest::text() const { return {state_->body.begin(), state_->body.end()}; }
-Result<Image> WebRequest::image() const { return decodeImage(state_->body); }
+Result<Image> WebRequest::image() const {
+  return decodeImage(state_->body, kLargestWebPicture, kLargestWebPicture);
+}
 Result<Image> WebRequest::image(int maxWidth, int maxHeight) const {
   return decodeImage(state_->body, maxWidth, maxHeight);
 }

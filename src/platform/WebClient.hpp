@@ -23,6 +23,8 @@ struct WebOptions {
 
 class WebClient;
 
+inline constexpr int kLargestWebPicture = 8192;
+
 // An answer made inside the process for a host served without a network.
 struct InProcessAnswer {
   long status = 200;
@@ -46,8 +48,9 @@ class WebRequest {
   long status() const;
   const std::vector<uint8_t>& bytes() const;
   std::string text() const;
+  // A PNG or JPEG body decoded by the hardened decoders (Image.hpp), at most
+  // kLargestWebPicture on a side, or only when the header says it is at most maxWidth × maxHeight.
   Result<Image> image() const;
-  // Decoded only when the header says it is at most maxWidth × maxHeight.
   Result<Image> image(int maxWidth, int maxHeight) const;
   // co_await *request in a frame task: resumes on the first later frame on which it is done.
   WaitUntil operator co_await() const {

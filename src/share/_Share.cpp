@@ -3,6 +3,7 @@
 #include "settings/SettingsKeys.hpp"
 #include "platform/Engine.hpp"
 #include "core/Log.hpp"
+#include "platform/PictureDecoding.hpp"
 #include "platform/UiControls.hpp"
 #include "ui/UI_script.hpp"
 
@@ -10,6 +11,15 @@ namespace nocturo {
 namespace {
 
 constexpr int kMaxWaits = 8;  // one second each
+
+// The capture's own word that the file will not come (a full disk, no such folder), among
+// the failures since `since`.
+const CaptureFailure* failureOf(const ScreenCapture& capture, size_t since, const std::string& path) {
+  const auto& failures = capture.failures();
+  for (size_t i = since; i < failures.size(); ++i)
+    if (failures[i].path == path) return &failures[i];
+  return nullptr;
+}
 
 }  // namespace
 
@@ -35,17 +45,21 @@ FrameTask _Share::takeSnapshot() {
     if (auto removed = Files::remove(imagePath); !removed) Log::line(removed.error());
   }
   // The capture gets the full path: the data directory is where the file is looked for.
+  const size_t failuresBefore = engine().capture().failures().size();
   engine().capture().captureScreenshot(imagePath);
   co_await EndOfFrame{};
   if (ui_script) ui_script->showToast("Now Capturing...", -1);
   int count = 0;
-  while (!Files::exists(imagePath) && count < kMaxWaits) {
+  while (!Files::exists(imagePath) && count < kMaxWaits &&
+         !failureOf(engine().capture(), failuresBefore, imagePath)) {
     count += 1;
     setState(std::to_string(count));
     if (ui_script) ui_script->setProgress(std::to_string(count));
     co_await WaitForSeconds{1};
   }
-  if (Files::exists(imagePath)) {
+  // Only a whole picture is shared: not a missing, empty or cut-off file.
+  const Result<bool> whole = checkPngFile(imagePath);
+  if (whole) {
     Log::line("FileOK");
     setState("FileOK");
     if (ui_script) ui_script->showToast("Capture OK (^_^)b", 2);
@@ -55,6 +69,8 @@ FrameTask _Share::takeSnapshot() {
     engine().share().share(text, storeUrl, imagePath);
     co_return;
   }
+  const CaptureFailure* failure = failureOf(engine().capture(), failuresBefore, imagePath);
+  Log::line("capture not shared: " + (failure ? failure->reason : whole.error()));
   Log::line("FileNG");
   setState("FileNG");
   if (ui_script) ui_script->showToast("Can't Save Capture (>_<)", 2);

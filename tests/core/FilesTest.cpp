@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "core/Files.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/FullDisk.hpp"
 
 namespace nocturo {
 namespace {
@@ -71,6 +73,44 @@ TEST(Files, AReadWithALimitRefusesALargerFileUnread) {
   ASSERT_FALSE(refused);
   EXPECT_NE(refused.error().find("2000 bytes"), std::string::npos) << refused.error();
   EXPECT_FALSE(Files::readText(dir.file("absent"), 10));
+}
+
+}  // namespace
+}  // namespace nocturo
+
+namespace nocturo {
+namespace {
+
+TEST(FilesAtomicTest, AWriteThatFailsLeavesWhatWasThereAndNoSideFile) {
+  testing::TempDir dir;
+  const std::string path = dir.file("picture.png");
+  ASSERT_TRUE(Files::writeText(path, "before").ok());
+  const std::string big(256 * 1024, 'x');
+  struct Case {
+    std::string what, path, error;
+    bool fullDisk;
+  };
+  const Case cases[] = {
+      {"full disk", path, "cannot write " + path + ": File too large", true},
+      {"no such folder", dir.file("nosuchdir/x.png"), "cannot create " + dir.file("nosuchdir/x.png") + ": No such file or directory", false},
+      {"a folder in its place", dir.path(), "cannot write " + dir.path() + ": Is a directory", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Result<bool> written = Error{""};
+    {
+      std::optional<testing::FullDisk> full;
+      if (c.fullDisk) full.emplace(4096);
+      written = Files::writeAtomically(c.path, big);
+    }
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.error(), c.error);
+    EXPECT_FALSE(Files::exists(c.path + ".part"));
+  }
+  EXPECT_EQ(*Files::readText(path), "before");
+  ASSERT_TRUE(Files::writeAtomically(path, big).ok());
+  EXPECT_EQ(*Files::readText(path), big);
+  EXPECT_FALSE(Files::exists(path + ".part"));
 }
 
 }  // namespace

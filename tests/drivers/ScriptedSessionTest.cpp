@@ -60,6 +60,17 @@ TEST(ScriptParse, EveryStepAndItsErrors) {
       {"\n\ntype \xff\xfe\n", "line 3: text must be UTF-8"},
       {"type a\x01z\n", "line 1: text must be UTF-8"},
       {"type \xed\xa0\x80\n", "line 1: text must be UTF-8"},
+      // The command line's rules for numbers and times.
+      {"wait 0x10\n", "line 1: wait takes"},
+      {"frames 0x10\n", "line 1: frames takes"},
+      {"wait infinity\n", "line 1: wait takes"},
+      {"tap 1e2x 5\nkey up\nwait .\n", "line 3: wait takes"},
+      {"drag 0x1 2 3 4 1\n", "line 1: drag takes"},
+      {"now 2025-1-7T1:0Z\n", "line 1: now takes"},
+      {"now 2025-10-07T01:00:00\n", "line 1: now takes"},
+      {"now 2025-10-07 01:00:00Z\n", "line 1: now takes"},
+      // A byte-order mark begins only the file.
+      {"dump\n\xEF\xBB\xBF" "dump\n", "line 2: unknown step"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -68,6 +79,24 @@ TEST(ScriptParse, EveryStepAndItsErrors) {
     EXPECT_TRUE(parsed.error().starts_with(c.error)) << parsed.error();
   }
   EXPECT_TRUE(parseScript("type Zürich 東京\n"));
+}
+
+TEST(ScriptParse, AByteOrderMarkOnLineOneIsSkippedAndNumbersAreDecimal) {
+  auto steps = parseScript("\xEF\xBB\xBFnow 2025-10-07T01:00:00Z\nwait 1.5e0\nframes +3\ntap 540 960\n");
+  ASSERT_TRUE(steps) << steps.error();
+  ASSERT_EQ(steps->size(), 4u);
+  EXPECT_EQ((*steps)[0].kind, ScriptStep::Kind::Now);
+  EXPECT_EQ((*steps)[0].line, 1);
+  EXPECT_DOUBLE_EQ((*steps)[1].seconds, 1.5);
+  EXPECT_EQ((*steps)[2].frames, 3);
+  EXPECT_EQ((*steps)[3].kind, ScriptStep::Kind::TapPoint);
+  auto comment = parseScript("\xEF\xBB\xBF# a session\ndump\n");
+  ASSERT_TRUE(comment) << comment.error();
+  EXPECT_EQ(comment->size(), 1u);
+  // A tap at a point that is no decimal pair is a tap on a control of that name.
+  auto named = parseScript("tap 0x10 5\n");
+  ASSERT_TRUE(named);
+  EXPECT_EQ((*named)[0].kind, ScriptStep::Kind::TapObject);
 }
 
 TEST(ScriptCommand, PlaysFromAFileOrStandardInputAndStopsAtABadLine) {

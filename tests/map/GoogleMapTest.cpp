@@ -144,7 +144,7 @@ TEST_F(GoogleMapTest, AnAnswerThatIsNoPictureLeavesThePreviousOneAndIsAskedAgain
   const Case cases[] = {
       {"html page", {200, "<html><body>We're sorry...</body></html>", "text/html"}, "GetMapError@Geo:cannot decode image"},
       {"truncated png", {200, png.substr(0, png.size() / 2), "image/png"}, "GetMapError@Geo:cannot decode image"},
-      {"30000 square header", {200, huge, "image/png"}, "GetMapError@Geo:cannot decode image"},
+      {"30000 square header", {200, huge, "image/png"}, "GetMapError@Geo:image of 30000x30000 exceeds the allowed 512x512"},
       {"larger than asked", {200, oversized, "image/png"}, "GetMapError@Geo:image of 600x600 exceeds the allowed 512x512"},
       {"service error", {403, "denied", "text/plain"}, "GetMapError@Geo:HTTP/1.1 403"},
   };

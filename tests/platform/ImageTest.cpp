@@ -49,8 +49,7 @@ TEST(ImageTest, BoundedDecodingRefusesBodiesThatAreNoPictureOrTooLarge) {
   const Case cases[] = {
       {"html", {html.begin(), html.end()}, 512, 512, "cannot decode image"},
       {"truncated", {png.begin(), png.begin() + static_cast<long>(png.size() / 2)}, 512, 512, "cannot decode image"},
-      // stb itself refuses a picture over 1 GiB; below that the caller's bound must hold.
-      {"huge header", withClaimedSize(png, 30'000, 30'000), 512, 512, "cannot decode image"},
+      {"huge header", withClaimedSize(png, 30'000, 30'000), 512, 512, "image of 30000x30000 exceeds the allowed 512x512"},
       {"large header", withClaimedSize(png, 12'000, 12'000), 512, 512, "image of 12000x12000 exceeds the allowed 512x512"},
       {"larger than asked", png, 32, 64, "image of 64x64 exceeds the allowed 32x64"},
       {"empty", {}, 512, 512, "no image data"},

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "settings/SettingsKeys.hpp"
 #include "platform/Backend.hpp"
@@ -27,13 +28,15 @@ class DelayedCapture final : public ScreenCapture {
   explicit DelayedCapture(std::function<double()> now) : now_(std::move(now)) {}
   double delaySeconds = 0;
   bool never = false;
+  std::optional<std::string> bytes;  // written instead of a picture: a writer that cannot tell it failed
   void captureScreenshot(const std::string& path) override { pending_.push_back({path, now_() + delaySeconds}); }
   void afterDraw(const DrawList&) override {
     if (never) return;
     std::erase_if(pending_, [&](const Pending& p) {
       if (now_() + 1e-9 < p.due) return false;
       Image image{4, 4, std::vector<uint8_t>(64, 200)};
-      EXPECT_TRUE(writePng(image, p.path).ok());
+      if (bytes) EXPECT_TRUE(Files::writeText(p.path, *bytes).ok());
+      else EXPECT_TRUE(writePng(image, p.path).ok());
       return true;
     });
   }
@@ -173,6 +176,30 @@ TEST_F(ShareTest, AnEarlierCaptureIsDeletedBeforeCapturingAgain) {
   ASSERT_TRUE(framesUntil([&] { return !handOffs().empty(); }, 200, 0.05f));
   EXPECT_NE(*Files::readText(s.share->imagePath), "stale");
   EXPECT_EQ(handOffs()[0].text, "Watching the moon by 'Nocturo' \r\n");
+}
+
+TEST_F(ShareTest, AnEmptyOrCutOffCaptureIsNotShared) {
+  const std::string png = [] {
+    auto bytes = encodePng(Image{8, 8, std::vector<uint8_t>(256, 90)});
+    return std::string(bytes->begin(), bytes->end());
+  }();
+  struct Case {
+    std::string what, bytes;
+  };
+  const Case cases[] = {{"empty", ""}, {"cut off", png.substr(0, png.size() - 12)}, {"not a PNG", "GIF89a"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::LogCapture log;
+    capture->bytes = c.bytes;
+    s.share->state->text.clear();
+    s.share->shareImage();
+    ASSERT_TRUE(framesUntil([&] { return status() == "FileNG" || status().starts_with("url:"); }, 600, 0.05f));
+    EXPECT_EQ(status(), "FileNG");
+    EXPECT_EQ(ui->toastText(), "Can't Save Capture (>_<)");
+    EXPECT_TRUE(log.contains("capture not shared: "));
+    EXPECT_FALSE(log.contains("FileOK"));
+    EXPECT_TRUE(handOffs().empty());
+  }
 }
 
 TEST_F(ShareTest, AHostilePlaceNameReachesTheHandOffAsText) {

@@ -7,6 +7,9 @@
 #include "placeservices/embedded/Gazetteer.hpp"
 #include "placeservices/embedded/QueryString.hpp"
 #include "placeservices/embedded/ZoneOffsets.hpp"
+#include "placeservices/embedded/ZoneReferencePoints.hpp"
+#include "core/Format.hpp"
+#include "core/Log.hpp"
 #include "platform/Json.hpp"
 
 namespace nocturo {
@@ -116,6 +119,8 @@ std::string nauticalZone(double longitude) {
 
 EmbeddedPlaceService::EmbeddedPlaceService() = default;
 EmbeddedPlaceService::EmbeddedPlaceService(const Gazetteer& gazetteer) : gazetteer_(&gazetteer) {}
+EmbeddedPlaceService::EmbeddedPlaceService(const Gazetteer& gazetteer, const std::vector<ZoneReferencePoint>& zonePoints)
+    : gazetteer_(&gazetteer), zonePoints_(&zonePoints) {}
 
 const Gazetteer& EmbeddedPlaceService::gazetteer() const { return gazetteer_ ? *gazetteer_ : Gazetteer::shared(); }
 
@@ -150,10 +155,12 @@ std::string EmbeddedPlaceService::timeZone(const std::string& location, const st
   if (!parseLatLng(location, lat, lng)) return statusOnly("INVALID_REQUEST", "Invalid request. Invalid 'location' parameter.");
   if (!parseWhole(std::string_view(timestamp), seconds) || std::llabs(seconds) > kTimestampLimit)
     return statusOnly("INVALID_REQUEST", "Invalid request. Invalid 'timestamp' parameter.");
-  const auto nearest = gazetteer().nearest(lat, lng);
-  const std::string zone = nearest && nearest->kilometres <= kOpenSeaKilometres && !nearest->place->timeZone.empty()
-                               ? nearest->place->timeZone
-                               : nauticalZone(lng);
+  const ZoneChoice choice = zoneAt(lat, lng);
+  const std::string& zone = choice.zone;
+  if (choice.guess)
+    Log::line("timezone: " + formatFloat(static_cast<float>(lat)) + "," + formatFloat(static_cast<float>(lng)) +
+              " is " + std::to_string(std::lround(choice.kilometres)) + " km from the nearest town or zone point; " +
+              zone + " is a guess");
   const auto offsets = zoneOffsetsAt(zone, seconds);
   if (!offsets) return statusOnly("ZERO_RESULTS");
   JsonValue answer;
@@ -162,7 +169,28 @@ std::string EmbeddedPlaceService::timeZone(const std::string& location, const st
   answer.set("status", JsonValue::string("OK"));
   answer.set("timeZoneId", JsonValue::string(zone));
   answer.set("timeZoneName", JsonValue::string(offsets->abbreviation));
+  answer.set("zoneConfidence", JsonValue::string(choice.guess ? "guess" : "near"));
   return writeJson(answer);
+}
+
+// The zone of the nearer of two candidates: the nearest town with a zone, and the nearest
+// reference point of the zone database, which is what finds the zone of an island or a
+// station that no town is near. A point counts only within kSureKilometres: the sea around an
+// island keeps nautical time. Beyond the open-sea distance from every town, the nautical zone.
+EmbeddedPlaceService::ZoneChoice EmbeddedPlaceService::zoneAt(double lat, double lng) const {
+  ZoneChoice choice{nauticalZone(lng), kOpenSeaKilometres, true};
+  if (const auto town = gazetteer().nearest(lat, lng);
+      town && !town->place->timeZone.empty() && town->kilometres <= choice.kilometres)
+    choice = {town->place->timeZone, town->kilometres, false};
+  if (const auto point = nearestZonePoint(zonePoints(), lat, lng);
+      point && point->kilometres <= kSureKilometres && point->kilometres < choice.kilometres)
+    choice = {point->point->zone, point->kilometres, false};
+  choice.guess = choice.kilometres > kSureKilometres;
+  return choice;
+}
+
+const std::vector<ZoneReferencePoint>& EmbeddedPlaceService::zonePoints() const {
+  return zonePoints_ ? *zonePoints_ : systemZoneReferencePoints();
 }
 
 void serveEmbeddedPlaces(WebClient& web, const std::string& host) {

@@ -1,5 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
+
+#include "placeservices/embedded/ZoneReferencePoints.hpp"
 
 #include "platform/WebClient.hpp"
 
@@ -19,10 +22,15 @@ class EmbeddedPlaceService {
   // towns lie within this of nearly all inhabited land (the Tibetan plateau, the Sahara and
   // the Outback are 300 to 850 km from the nearest), while mid-ocean points lie beyond it.
   static constexpr double kOpenSeaKilometres = 1000;
+  // Farther than this from the town or zone point whose zone it takes, a place's zone is a
+  // guess: the answer's "zoneConfidence" says "guess" (else "near") and a log line says so.
+  // Zone borders lie a few hundred kilometres from the towns and points on either side.
+  static constexpr double kSureKilometres = 300;
 
   // The gazetteer is read on the first request that needs it.
   EmbeddedPlaceService();
   explicit EmbeddedPlaceService(const Gazetteer& gazetteer);
+  EmbeddedPlaceService(const Gazetteer& gazetteer, const std::vector<ZoneReferencePoint>& zonePoints);
 
   InProcessAnswer answer(const std::string& target) const;
 
@@ -31,8 +39,16 @@ class EmbeddedPlaceService {
   std::string geocode(const std::string& address) const;
   std::string reverseGeocode(const std::string& latlng) const;
   std::string timeZone(const std::string& location, const std::string& timestamp) const;
+  struct ZoneChoice {
+    std::string zone;
+    double kilometres;
+    bool guess;
+  };
+  ZoneChoice zoneAt(double lat, double lng) const;
+  const std::vector<ZoneReferencePoint>& zonePoints() const;
 
   const Gazetteer* gazetteer_ = nullptr;
+  const std::vector<ZoneReferencePoint>* zonePoints_ = nullptr;  // the system's when null
 };
 
 // Routes https://<host>/… of this web client to an embedded place service.

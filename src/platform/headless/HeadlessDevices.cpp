@@ -49,8 +49,12 @@ void HeadlessCapture::afterDraw(const DrawList& frame) {
   if (pending_.empty()) return;
   const Image image = render(frame, width_, height_);
   for (const std::string& path : pending_) {
-    if (auto r = writePng(image, path); r) written_.push_back(path);
-    else Log::line(r.error());
+    if (auto r = writePng(image, path); r) {
+      written_.push_back(path);
+    } else {
+      Log::line("capture: " + r.error());
+      failures_.push_back({path, r.error()});
+    }
   }
   pending_.clear();
 }

@@ -16,11 +16,13 @@ class HeadlessCapture final : public ScreenCapture {
   void captureScreenshot(const std::string& path) override { pending_.push_back(path); }
   void afterDraw(const DrawList& frame) override;
   const std::vector<std::string>& written() const { return written_; }
+  const std::vector<CaptureFailure>& failures() const override { return failures_; }
 
  private:
   int width_, height_;
   std::vector<std::string> pending_;
   std::vector<std::string> written_;
+  std::vector<CaptureFailure> failures_;
 };
 
 // Records every hand-off to the share sheet.

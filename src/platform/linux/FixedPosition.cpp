@@ -35,4 +35,13 @@ std::optional<LocationFix> parseFixedPosition(const std::string& text) {
   return fix;
 }
 
+std::optional<LocationFix> installedFixedPosition(const InstallationSettings& settings) {
+  if (settings.gps.empty()) return std::nullopt;
+  auto fix = parseFixedPosition(settings.gps);
+  if (!fix)
+    settings.reportUnusable("gps", "(\"" + settings.gps.substr(0, 80) + "\") is not LAT,LON in degrees, latitude within "
+                            "±90 and longitude within ±180", "the desktop's location service is asked");
+  return fix;
+}
+
 }  // namespace nocturo

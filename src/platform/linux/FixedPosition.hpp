@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/InstallationSettings.hpp"
 #include "platform/Sensors.hpp"
 
 namespace nocturo {
@@ -10,5 +11,9 @@ namespace nocturo {
 // that has no location service, from the installation settings or --gps. Nothing when the
 // text is not two numbers in range.
 std::optional<LocationFix> parseFixedPosition(const std::string& text);
+
+// The installation's "gps" setting as a position; one that is given but is no position is
+// said on stderr, with its source, and the desktop's location service is used instead.
+std::optional<LocationFix> installedFixedPosition(const InstallationSettings& settings);
 
 }  // namespace nocturo

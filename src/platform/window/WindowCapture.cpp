@@ -39,8 +39,12 @@ void WindowCapture::writePending() {
   if (pending_.empty() || width_ <= 0 || height_ <= 0) return;
   Image image = readFramebuffer(width_, height_);
   for (const std::string& path : pending_) {
-    if (auto r = writePng(image, path); r) written_.push_back(path);
-    else Log::line("capture: " + r.error());
+    if (auto r = writePng(image, path); r) {
+      written_.push_back(path);
+    } else {
+      Log::line("capture: " + r.error());
+      failures_.push_back({path, r.error()});
+    }
   }
   pending_.clear();
 }

@@ -24,6 +24,7 @@ class WindowCapture final : public ScreenCapture {
     height_ = height;
   }
   const std::vector<std::string>& written() const { return written_; }
+  const std::vector<CaptureFailure>& failures() const override { return failures_; }
 
   // The framebuffer of the current GL context, rows top to bottom, alpha 255.
   static Image readFramebuffer(int width, int height);
@@ -33,6 +34,7 @@ class WindowCapture final : public ScreenCapture {
   int width_ = 0, height_ = 0;
   std::vector<std::string> pending_;
   std::vector<std::string> written_;
+  std::vector<CaptureFailure> failures_;
 };
 
 }  // namespace nocturo
