@@ -211,6 +211,13 @@ void composeStaticMap(Scene& scene, SceneObject* panel, const MapPageConfig& con
   gm.zoom = 11;
   auto& frame = page.staticMapImage->addComponent<StaticMapFrame>();
   frame.map = &gm;
+  frame.veil = &part(scene, "MapVeil", page.staticMapImage, {0, 0}, {1, 1});
+  frame.veil->addComponent<ImageControl>().color = {0.05f, 0.06f, 0.12f, 0.96f};
+  SceneObject& note = part(scene, "Text", frame.veil, {0.05f, 0.55f}, {0.95f, 0.65f});
+  auto& caption = note.addComponent<TextLabel>();
+  caption.text = "No map of this place yet";
+  caption.fontSize = 36;
+  frame.veil->setActive(false);
   gm.map_sun = pictureBearing(scene, "MapSun", page.staticMapImage, BearingBody::Sun, frame.sunUp, frame.sunDown);
   gm.map_moon = pictureBearing(scene, "MapMoon", page.staticMapImage, BearingBody::Moon, frame.moonUp, frame.moonDown);
   // The needle in the top-left corner, clear of the bearings; the map's own north arrow

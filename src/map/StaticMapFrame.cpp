@@ -66,14 +66,19 @@ void StaticMapFrame::follow() {
   const StoredSettings& settings = engine().settings();
   const std::string place = placeText(settings.getFloat(keys::c_lat, 0), settings.getFloat(keys::c_lon, 0));
   const float moonA = settings.getFloat(keys::moon_A, 0), sunA = settings.getFloat(keys::sun_A, 0);
+  auto* raw = gameObject().getComponent<RawImage>();
   if (place != askedFor_) {
     askedFor_ = place;
-    if (auto* raw = gameObject().getComponent<RawImage>()) raw->texture = nullptr;
+    if (veil && raw && raw->texture) {
+      veiled_ = raw->texture.get();
+      veil->setActive(true);
+    }
     map->Refresh_map();
   } else if (moonA != moonA_ || sunA != sunA_) {
     map->Refresh_map_moon();
   }
   moonA_ = moonA, sunA_ = sunA;
+  if (veil && veil->activeSelf() && (!raw || raw->texture.get() != veiled_)) veil->setActive(false);
   showOne(moonUp, moonDown, settings.getFloat(keys::moon_h, 0) >= 0);
   showOne(sunUp, sunDown, settings.getFloat(keys::sun_h, 0) >= 0);
 }

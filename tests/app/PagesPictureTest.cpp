@@ -160,7 +160,7 @@ TEST_F(PagesPictureTest, TheStaticMapIsPutAwayAndFollowsANewPick) {
     EXPECT_TRUE(apart);
   }
 
-  // A new place: the old picture goes at once, and the new one is of the new place.
+  // A new place: the old picture is veiled at once, and the new one is of the new place.
   std::string search = "key left\nwait 2\ntap SearchField\n";
   for (int i = 0; i < 5; ++i) search += "key backspace\n";  // "Tokyo" is still in the field
   play(search + "type New York\ntap SearchButton\nwait 1\ntap cityname[1]\nwait 1\n");
@@ -170,6 +170,8 @@ TEST_F(PagesPictureTest, TheStaticMapIsPutAwayAndFollowsANewPick) {
   EXPECT_EQ(page.staticMap->past_loc, newYork);
   for (int i = 0; i < 20 && !page.staticMap->isMap; ++i) play("wait 0.25\n");
   EXPECT_NEAR(page.staticMap->lat, 40.7f, 0.2f);
+  play("wait 0.2\n");
+  EXPECT_FALSE(page.staticMapImage->findChild("MapVeil")->activeSelf()) << "lifted by the new picture";
   // Its bearings are those of the new recomputation.
   play("wait 2.5\n");
   EXPECT_NEAR(page.staticMap->map_sun->localEulerAngles().z, std::fmod(360 - s.getFloat(keys::sun_A, 0), 360.0f), 0.5f);
