@@ -19,6 +19,8 @@
 #include "platform/linux/FixedPosition.hpp"
 #include "platform/linux/LinuxSensors.hpp"
 #include "platform/window/WindowBackend.hpp"
+#include "platform/headless/HeadlessBackend.hpp"
+#include "OpenOnPlace.hpp"
 
 namespace nocturo {
 namespace {
@@ -69,7 +71,7 @@ std::unique_ptr<WindowBackend> openWindow(const CommandLine& line, LinuxSensors&
 // --frames or --screenshot, a scripted session drawn in the window.
 int runApp(const CommandLine& line) {
   if (const std::string stray = line.firstNotIn({"--window", "--gps", "--script", "--frames", "--screenshot",
-                                                 "--data-dir", "--base-url", "--ca-file", "--flyby"});
+                                                 "--data-dir", "--base-url", "--ca-file", "--almanac", "--flyby"});
       !stray.empty())
     return badFlag("unknown flag " + stray);
   if (line.gps && !parseFixedPosition(*line.gps)) return badFlag("--gps takes LAT,LON in degrees, such as 35.68,139.77");
@@ -117,20 +119,48 @@ int runOneSky(const CommandLine& line) {
   // A file named on the command line is where the user stands, not in the data directory.
   if (!request.screenshotPath.empty()) request.screenshotPath = std::filesystem::absolute(request.screenshotPath).string();
 
+  // The sky is computed as "nocturo sky" computes it, off screen; the window then opens the
+  // whole app on that place and moment as a pick of the place would.
+  SkyRequest offScreen = request;
+  offScreen.extraFrames = 0;
+  offScreen.screenshotPath.clear();
+  SkyReportData report;
+  {
+    HeadlessBackend headless(request.at);
+    auto engine = openEngine(headless, request.dataDir, request.web);
+    report = runSkyReport(*engine, offScreen);
+  }
+  if (!report.placeFound || !report.ready) {
+    if (!report.lookupError.empty()) std::fprintf(stderr, "nocturo: %s\n", report.lookupError.c_str());
+    if (scripted) std::fputs((line.json ? skyReportJson(report) + "\n" : skyReportText(report)).c_str(), stdout);
+    return 1;
+  }
+
   LinuxSensors sensors({.fixedPosition = installedFixedPosition(line.installation)});
   auto backend = openWindow(line, sensors);
   if (!backend) return -1;
-  auto engine = openEngine(*backend, request.dataDir, request.web);
-  SkyReportData report = runSkyReport(*engine, request);
+  const SessionOptions session = sessionOptionsOf(line);
+  auto engine = openEngine(*backend, session.dataDir, session.web);
+  SceneConfig config;
+  config.dataServerBaseUrl = session.baseUrl;
+  config.installation = session.installation;
+  const bool opened = openAppOnPlace(*engine, config, report);
   if (!scripted) {
     engine->run();
     return 0;
   }
+  engine->run({.maxFrames = static_cast<uint64_t>(request.extraFrames)});
+  bool written = false;
+  if (!request.screenshotPath.empty()) {
+    engine->capture().captureScreenshot(request.screenshotPath);
+    engine->step();
+    written = std::filesystem::exists(request.screenshotPath);
+  }
   const std::string out = line.json ? skyReportJson(report) + "\n" : skyReportText(report);
   std::fputs(out.c_str(), stdout);
-  const bool screenshotLost = !request.screenshotPath.empty() && !report.screenshotWritten;
+  const bool screenshotLost = !request.screenshotPath.empty() && !written;
   if (screenshotLost) std::fprintf(stderr, "nocturo: could not write %s\n", request.screenshotPath.c_str());
-  return report.ready && !screenshotLost ? 0 : 1;
+  return opened && report.ready && !screenshotLost ? 0 : 1;
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "share/ShareScene.hpp"
 #include "ui/DateViewer.hpp"
 #include "scene/FlyByView.hpp"
+#include "ui/MonthViewScene.hpp"
 #include "ui/PhaseFraming.hpp"
 #include "ui/UI_script.hpp"
 #include "ui/_LocationUI_Main.hpp"
@@ -85,6 +86,12 @@ void configureSky(AppScene& s, const SceneConfig& config) {
   s.moonLocation->currentMoonPos = s.moonBar;
   s.moonLocation->next_full_day_txt = s.nextFullLabel;
   s.moonLocation->next_zero_day_txt = s.nextNewLabel;
+  s.moonLocation->sunDayStrip = s.phaseDetails.strip;
+  s.moonLocation->moon_state_txt = s.phaseDetails.moonState;
+  s.moonLocation->rise_set_txt = s.phaseDetails.riseSet;
+  // Rise and set at the positions' own geometric horizon unless the installation asks for
+  // the almanac's.
+  s.moonLocation->rise_set = riseSetOf(config.installation.riseSet).value_or(RiseSet::Geometric);
 }
 
 void configurePlaces(AppScene& s) {
@@ -140,6 +147,7 @@ AppScene composeScene(Engine& engine, const SceneConfig& config) {
   if (s.main->bg_cam) s.main->bg_cam->cullingMask = kAllLayers & ~layerBit(kMapLayer);
   s.share = composeShare(engine, s.phasePage, installation.usableStoreUrl());
   composeSampleListPanel(parts, engine, s);
+  s.monthView = composeMonthView(parts, engine, s.canvas, s.phasePage, s.main);
   registerTemplates(engine.scene(), config);
   configurePages(*s.ui, config, s);
   configurePlaces(s);

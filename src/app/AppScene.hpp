@@ -3,6 +3,8 @@
 #include "listview/SampleListScene.hpp"
 #include "map/MapPageScene.hpp"
 #include "share/ShareScene.hpp"
+#include "ui/MonthViewScene.hpp"
+#include "ui/PhaseDetailsScene.hpp"
 
 namespace nocturo {
 
@@ -58,6 +60,8 @@ struct AppScene {
   SetRiseTime* moonBar = nullptr;
   TextLabel* nextFullLabel = nullptr;
   TextLabel* nextNewLabel = nullptr;
+  PhaseDetails phaseDetails;
+  MonthView monthView;        // the moon's month over the pages  // the sun's day strip, the moon's state, the rise/set convention
   // The map page's globe, camera, markers and static map; the share control.
   MapPage mapPageParts;
   FlyByView* flyBy = nullptr;

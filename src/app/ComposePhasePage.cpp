@@ -33,15 +33,15 @@ constexpr RowAnchor rowAt(float portraitY, float landscapeY) {
   return {fraction, landscapeY - fraction * kLandscapeHeight};
 }
 
-// The moon's disc, which the camera centres on the screen, is about 260 units across in
-// portrait: the rows leave 820 to 1100 free for it there, two above and two below. In
-// landscape the camera's lens puts the disc left of the rows (PhaseFraming), and each row
-// clears the one above by about 15 units, counting the marker and texts that hang above and
-// below a bar (see phaseBar, riseSetBar).
-constexpr RowAnchor kPhaseRow = rowAt(1450, 685);
-constexpr RowAnchor kDateRow = rowAt(1290, 565);
-constexpr RowAnchor kSunRow = rowAt(640, 435);
-constexpr RowAnchor kMoonRow = rowAt(330, 205);
+// Portrait keeps its rows where anchors and pivots at 0.72, 0.6, 0.45 and 0.2 of the page's
+// height put them, and the camera draws the moon's disc small in the gap between the dates'
+// row and the sun's bar (PhaseFraming); in landscape the lens puts the disc left of the rows,
+// and each row clears the one above by about 15 units, counting the marker and texts that
+// hang above and below a bar (see phaseBar, riseSetBar).
+constexpr RowAnchor kPhaseRow = rowAt(1381.08f, 685);
+constexpr RowAnchor kDateRow = rowAt(1146, 565);
+constexpr RowAnchor kSunRow = rowAt(864.3f, 435);
+constexpr RowAnchor kMoonRow = rowAt(385.8f, 205);
 
 Layout rowLayout(RowAnchor row, Vector2 size) {
   return {{0.5f, row.fraction}, {0.5f, row.fraction}, {0.5f, 0.5f}, {0, row.offset}, size};
@@ -118,6 +118,7 @@ void composePhasePage(SceneParts& parts, AppScene& s) {
   s.nextNewLabel = dateLabel(parts, page, "NextNew", "Next new moon", 220);
   s.sunBar = riseSetBar(parts, "SunBar", "Sun", page, kSunRow);
   s.moonBar = riseSetBar(parts, "MoonBar", "Moon", page, kMoonRow);
+  s.phaseDetails = composePhaseDetails(parts, page);
 }
 
 }  // namespace nocturo

@@ -2,6 +2,7 @@
 
 #include "settings/SettingsKeys.hpp"
 #include "ephemeris/components/_getMoonLocation.hpp"
+#include "placeservices/PlaceTime.hpp"
 #include "placeservices/_getUsrLocation.hpp"
 #include "platform/Engine.hpp"
 #include "core/Log.hpp"
@@ -21,6 +22,7 @@ void Main::start() {
   if (!runStartUp) return;
   // Every run shows UTC until a place is applied.
   engine().settings().setFloat(keys::zisa_sec, 0);
+  engine().settings().setString(keys::c_zone, "");
   if (ui_script) ui_script->hideToast();
   if (engine().sensors().locationEnabledByUser()) {
     if (gps_checker) gps_checker->setActive(false);
@@ -45,6 +47,11 @@ FrameTask Main::initPosition() {
 void Main::pointTimePosition(const DateTime& t) {
   Log::line("pointTimePosition");
   target_time = t;
+  // "zisa_sec" is the offset at the target moment, for whatever reads it; with a zone that is
+  // the offset in force then, not at the moment the place was looked up.
+  StoredSettings& s = engine().settings();
+  if (const std::optional<int> offset = zoneOffsetAt(s.getString(keys::c_zone, ""), t))
+    s.setFloat(keys::zisa_sec, static_cast<float>(*offset));
   if (MoonLoc) MoonLoc->pointTimePosition(t, c_lat, c_lon);
 }
 

@@ -41,6 +41,7 @@ class Main : public Component {
   float c_lat = 0;
   float c_lon = 0;
   float c_zisa_sec = 0;
+  std::string c_zone;  // the place's IANA zone; empty: c_zisa_sec holds at every moment
   std::string c_address;
   SceneObject* favIcon = nullptr;
   SceneObject* nonFavIcon = nullptr;

@@ -58,10 +58,11 @@ void Main::readTouch() {
   if (input.touches().empty()) return;
   const Touch& touch = input.touches().front();
   const Vector3 at{touch.position.x, touch.position.y, 0};
-  if (touch.phase == TouchPhase::Began) {
-    startPos = at;
-    touchIsScroll_ = beganOnScrollView(at);
-    return;
+  // A press and its release within one frame arrive as one ended touch: its start is its own
+  // press, never the previous touch's, or a click would read as a swipe from there.
+  if (const std::optional<Vector2> press = input.touchBeganThisFrameAt(touch.fingerId)) {
+    startPos = {press->x, press->y, 0};
+    touchIsScroll_ = beganOnScrollView(startPos);
   }
   if (touch.phase != TouchPhase::Ended) return;
   Log::line("swipe!");

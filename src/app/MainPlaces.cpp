@@ -55,12 +55,15 @@ FrameTask Main::_targetPosition(std::string cityName, float lat, float lon) {
     setShown(favIcon, true);
     setShown(nonFavIcon, false);
     s.setFloat(keys::zisa_sec, s.getFloat(keys::fav_zisa, 0));
+    // A favourite stored before zones were kept has none: its offset stays fixed.
+    s.setString(keys::c_zone, s.getString(keys::fav_zone, ""));
   } else {
     setShown(favIcon, false);
     setShown(nonFavIcon, true);
     co_await timeZoneLookup(lat, lon);
   }
   c_zisa_sec = s.getFloat(keys::zisa_sec, 0);
+  c_zone = s.getString(keys::c_zone, "");
   if (dateViewer) dateViewer->setTime(target_time);
   pointTimePosition(target_time);
   if (ui_script) ui_script->hideToast();
@@ -72,6 +75,7 @@ void Main::SetFav() {
   s.setFloat(keys::fav_lon, c_lon);
   s.setString(keys::fav_address, c_address);
   s.setFloat(keys::fav_zisa, c_zisa_sec);
+  s.setString(keys::fav_zone, c_zone);
   setShown(favIcon, true);
   setShown(nonFavIcon, false);
 }

@@ -6,9 +6,10 @@ namespace nocturo {
 
 // The sky's part of the app's scene, without the start of a run: whoever shows one moment
 // loads the file and recomputes through the components themselves.
-SkyScene composeSkyScene(Engine& engine, const std::string& dataServerBaseUrl) {
+SkyScene composeSkyScene(Engine& engine, const std::string& dataServerBaseUrl, const std::string& riseSet) {
   SceneConfig config;
   config.dataServerBaseUrl = dataServerBaseUrl;
+  config.installation.riseSet = riseSet;
   config.runStartUp = false;
   const AppScene app = composeSkyPart(engine, config);
   SkyScene s;
@@ -21,6 +22,7 @@ SkyScene composeSkyScene(Engine& engine, const std::string& dataServerBaseUrl) {
   s.moonBar = app.moonBar;
   s.nextFullLabel = app.nextFullLabel;
   s.nextNewLabel = app.nextNewLabel;
+  s.phaseDetails = app.phaseDetails;
   s.toast = app.toast;
   s.loading = app.loading;
   s.horizon = app.horizon;

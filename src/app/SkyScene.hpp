@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "ui/PhaseDetailsScene.hpp"
+
 namespace nocturo {
 
 class Engine;
@@ -26,6 +28,7 @@ struct SkyScene {
   SetRiseTime* moonBar = nullptr;
   TextLabel* nextFullLabel = nullptr;
   TextLabel* nextNewLabel = nullptr;
+  PhaseDetails phaseDetails;
   SceneObject* toast = nullptr;
   SceneObject* loading = nullptr;
   SceneObject* horizon = nullptr;
@@ -33,6 +36,7 @@ struct SkyScene {
 
 // Builds the app's scene with its configuration, without the start of a run (Main's
 // runStartUp), and hands back that part.
-SkyScene composeSkyScene(Engine& engine, const std::string& dataServerBaseUrl);
+// riseSet is the installation's "rise_set" ("almanac", or the geometric horizon).
+SkyScene composeSkyScene(Engine& engine, const std::string& dataServerBaseUrl, const std::string& riseSet = "");
 
 }  // namespace nocturo

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "core/Files.hpp"
+#include "ephemeris/MoonMonth.hpp"
 
 namespace nocturo {
 namespace {
@@ -93,6 +94,8 @@ std::optional<std::string> applyValue(CommandLine& line, const std::string& flag
   } else if (flag == "--at") {
     if (!(line.at = parseUtcTime(value)))
       return "--at takes a UTC time such as 2025-10-07T01:00:00Z, not " + quoted(value);
+  } else if (flag == "--month") {
+    if (!(line.yearMonth = parseYearMonth(value))) return "--month takes a month such as 2026-05, not " + quoted(value);
   } else if (flag == "--frames") {
     const std::optional<float> v = decimalIn(value, 0, CommandLine::kMaxFrames);
     if (!v || *v != std::floor(*v) || value.find_first_not_of("0123456789") != std::string::npos)
@@ -118,7 +121,7 @@ std::optional<std::string> applyValue(CommandLine& line, const std::string& flag
 }
 
 bool takesValue(const std::string& flag) {
-  for (const char* known : {"--place", "--lat", "--lon", "--zisa", "--at", "--frames", "--screenshot", "--script",
+  for (const char* known : {"--place", "--lat", "--lon", "--zisa", "--at", "--month", "--frames", "--screenshot", "--script",
                             "--gps", "--window", "--data-dir", "--base-url", "--ca-file"})
     if (flag == known) return true;
   return false;
@@ -155,15 +158,20 @@ Result<CommandLine> readCommandLine(const std::vector<std::string>& args) {
   line.dataDir = Files::defaultDataDirectory();
   line.baseUrl = line.installation.baseUrl;
   line.web.caFile = line.installation.caFile;
+  if (const std::string& r = line.installation.riseSet; !r.empty() && r != "geometric" && r != "almanac")
+    return Error{"the installation setting rise_set takes geometric or almanac, not " + quoted(r) + " (" +
+                 line.installation.origin("rise_set") + ")"};
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
     // The command's name comes first, or after --headless only.
-    if (flag == "sky" && !line.sky && line.given.size() == (line.headless ? 1u : 0u)) {
-      line.sky = true;
+    if ((flag == "sky" || flag == "month") && !line.sky && !line.month &&
+        line.given.size() == (line.headless ? 1u : 0u)) {
+      (flag == "sky" ? line.sky : line.month) = true;
       continue;
     }
-    if (flag == "--json" || flag == "--headless" || flag == "--flyby") {
-      (flag == "--json" ? line.json : flag == "--flyby" ? line.flyBy : line.headless) = true;
+    if (flag == "--json" || flag == "--headless" || flag == "--almanac" || flag == "--flyby") {
+      (flag == "--json" ? line.json : flag == "--headless" ? line.headless : flag == "--flyby" ? line.flyBy : line.almanac) = true;
+      if (flag == "--almanac") line.installation.riseSet = "almanac";
       line.given.push_back(flag);
       continue;
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -20,14 +21,17 @@ struct CommandLine {
   static constexpr int kMaxFrames = 216'000;
 
   bool sky = false;       // the first argument was "sky"
+  bool month = false;     // the first argument was "month"
   bool headless = false;  // --headless
   bool json = false;      // --json
+  bool almanac = false;   // --almanac: rise and set by the almanac's convention, over "rise_set"
   bool flyBy = false;     // --flyby: the window opens on the fly-by view
 
   std::optional<std::string> place;
   std::optional<float> lat, lon;      // degrees, north and east positive
   std::optional<float> zisaSec;       // seconds of local time past UTC
   std::optional<DateTime> at;         // UTC
+  std::optional<std::pair<int, int>> yearMonth;  // --month YYYY-MM
   std::optional<int> frames;
   std::optional<std::string> screenshot;
   std::optional<std::string> script;  // a file, or "-" for standard input

@@ -8,6 +8,7 @@
 #include "core/Files.hpp"
 #include "core/Log.hpp"
 #include "drivers/ScriptCommand.hpp"
+#include "drivers/MonthCommand.hpp"
 #include "drivers/SkyCommand.hpp"
 
 namespace nocturo {
@@ -47,9 +48,9 @@ bool windowAvailable() { return set("SDL_VIDEODRIVER") || set("DISPLAY") || set(
 
 std::string windowUsage() {
   return "       nocturo [--window WxH] [--gps LAT,LON] [--data-dir DIR] [--base-url URL] [--ca-file FILE]\n"
-         "               [--script FILE|-] [--frames N] [--screenshot FILE] [--flyby]: the app in a window where\n"
-         "                    there is a display (or SDL_VIDEODRIVER=offscreen); --script, --frames and\n"
-         "                    --screenshot play a scripted session in it; --flyby opens on the fly-by view\n"
+         "               [--script FILE|-] [--frames N] [--screenshot FILE] [--almanac] [--flyby]: the app in a\n"
+         "                    window where there is a display (or SDL_VIDEODRIVER=offscreen); --script, --frames\n"
+         "                    and --screenshot play a scripted session in it; --flyby opens on the fly-by view\n"
          "       nocturo [--headless] [--window WxH] [sky flags]: the sky of one place and moment, in the\n"
          "                    window or (--headless, no display) as the printed report\n";
 }
@@ -58,8 +59,8 @@ int nocturoMain(std::vector<std::string> args, const WindowRun& window) {
   const bool verbose = takeVerbose(args);
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h") {
-      std::printf("%s%s%s", skyUsage().c_str(), windowUsage().c_str(),
-                  headlessUsage().c_str());
+      std::printf("%s%s%s%s", skyUsage().c_str(), windowUsage().c_str(), headlessUsage().c_str(),
+                  monthUsage().c_str());
       return 0;
     }
     if (arg == "--version") {
@@ -75,6 +76,7 @@ int nocturoMain(std::vector<std::string> args, const WindowRun& window) {
   }
   const CommandLine& line = *read;
   routeLog(verbose);
+  if (line.month) return runMonthCommand(line);
   if (!line.sky && line.headless && line.script) return runHeadlessCommand(line);
   if (!line.sky && !line.headless && windowAvailable())
     if (int code = window(line); code >= 0) return code;

@@ -9,7 +9,7 @@
 namespace nocturo {
 
 std::string headlessUsage() {
-  return "usage: nocturo --headless --script FILE|- [--data-dir DIR] [--base-url URL] [--ca-file FILE]\n";
+  return "usage: nocturo --headless --script FILE|- [--data-dir DIR] [--base-url URL] [--ca-file FILE] [--almanac]\n";
 }
 
 SessionOptions sessionOptionsOf(const CommandLine& line) {
@@ -33,7 +33,7 @@ int runHeadlessCommand(const CommandLine& line) {
     std::fprintf(stderr, "nocturo: %s\n%s", why.c_str(), headlessUsage().c_str());
     return 2;
   };
-  if (const std::string stray = line.firstNotIn({"--headless", "--script", "--data-dir", "--base-url", "--ca-file"});
+  if (const std::string stray = line.firstNotIn({"--headless", "--script", "--data-dir", "--base-url", "--ca-file", "--almanac"});
       !stray.empty())
     return bad("unknown flag " + stray);
   if (!line.script) return bad("--headless needs --script FILE or --script -");

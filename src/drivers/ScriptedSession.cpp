@@ -10,6 +10,8 @@
 #include "app/Main.hpp"
 #include "settings/SettingsKeys.hpp"
 #include "core/Format.hpp"
+#include "drivers/SkyReport.hpp"
+#include "ephemeris/components/_getMoonLocation.hpp"
 #include "platform/Json.hpp"
 #include "platform/OpenEngine.hpp"
 #include "platform/PictureDecoding.hpp"
@@ -217,6 +219,10 @@ std::string ScriptedSession::dump() const {
   place.set("lon", JsonValue::number(s.main->c_lon));
   j.set("place", place);
   j.set("zisa_sec", JsonValue::number(state_->engine->settings().getFloat(keys::zisa_sec, 0)));
+  const std::string zone = state_->engine->settings().getString(keys::c_zone, "");
+  j.set("zone", zone.empty() ? JsonValue{} : JsonValue::string(zone));
+  const auto& offsets = s.moonLocation->lastOffsets;
+  j.set("offsets_sec", offsets ? shownOffsetsJson(*offsets) : JsonValue{});
   JsonValue labels = JsonValue::of(JsonValue::Kind::Object);
   for (const auto& o : scene.objects()) {
     if (!o->activeInHierarchy() || scene.isDoomed(*o)) continue;

@@ -31,7 +31,7 @@ void takeStoredPlace(const CommandLine& line, SkyRequest& request) {
 std::string skyUsage() {
   return "usage: nocturo [sky] [--place NAME | --lat DEG --lon DEG] [--at YYYY-MM-DDTHH:MM:SSZ]\n"
          "                    [--zisa SECONDS] [--json] [--data-dir DIR] [--base-url URL] [--ca-file FILE]\n"
-         "                    [--frames N] [--screenshot FILE.png] [--verbose]\n"
+         "                    [--almanac] [--frames N] [--screenshot FILE.png] [--verbose]\n"
          "       nocturo --help | --version\n";
 }
 
@@ -54,6 +54,7 @@ Result<SkyRequest> skyRequestOf(const CommandLine& line) {
   request.dataDir = line.dataDir;
   request.baseUrl = line.baseUrl;
   request.web = line.web;
+  request.riseSet = line.installation.riseSet;
   request.extraFrames = line.frames.value_or(0);
   request.screenshotPath = line.screenshot.value_or("");
   return request;

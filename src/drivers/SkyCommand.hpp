@@ -10,7 +10,7 @@ namespace nocturo {
 // The flags of "nocturo sky", which the window's sky of one place and moment takes too.
 inline constexpr std::initializer_list<const char*> kSkyFlags = {
     "--place", "--lat", "--lon", "--zisa", "--at", "--json", "--frames", "--screenshot",
-    "--data-dir", "--base-url", "--ca-file", "--headless"};
+    "--data-dir", "--base-url", "--ca-file", "--headless", "--almanac"};
 
 std::string skyUsage();
 // The request a command line makes of the sky report; an error for flags that contradict

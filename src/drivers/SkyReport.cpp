@@ -6,6 +6,7 @@
 #include "app/Main.hpp"
 #include "app/PlaceServices.hpp"
 #include "settings/SettingsKeys.hpp"
+#include "drivers/SkyDayReport.hpp"
 #include "drivers/SkyPlaceLookup.hpp"
 #include "app/SkyScene.hpp"
 #include "ephemeris/components/MoonPhase.hpp"
@@ -28,6 +29,7 @@ std::string text(const TextLabel* label) { return label ? label->text : ""; }
 const char* barStateName(SetRiseTime::State state) {
   switch (state) {
     case SetRiseTime::State::Span: return "span";
+    case SetRiseTime::State::OneSided: return "one_sided";
     case SetRiseTime::State::Polar: return "polar";
     case SetRiseTime::State::Unknown: return "unknown";
   }
@@ -50,8 +52,10 @@ BodyReport readBody(const SetRiseTime& bar, std::optional<SeriesValue> eq, float
   b.azimuth = azimuth;
   b.elevation = elevation;
   b.up = up;
-  if (!c.beforeUnknown) b.before = c.before;
-  if (!c.afterUnknown) b.after = c.after;
+  // A one-sided bar's missing end has no crossing within 24 hours: no moment to give.
+  const bool oneSided = bar.state == SetRiseTime::State::OneSided;
+  if (!c.beforeUnknown && !(oneSided && c.before == target)) b.before = c.before;
+  if (!c.afterUnknown && !(oneSided && c.after == target)) b.after = c.after;
   b.barState = barStateName(bar.state);
   // A polar or unknown bar shows no marker position, so the report gives no rate for it.
   const float rate = crossingRate(target, c.before, c.after);
@@ -71,6 +75,12 @@ void readWidgets(Engine& engine, const SkyScene& scene, SkyReportData& report) {
   report.phaseRate = (scene.phaseBar->gameObject().localPosition.x - scene.phaseBar->start_x) / scene.phaseBar->length;
   report.nextFullText = text(scene.nextFullLabel);
   report.nextNewText = text(scene.nextNewLabel);
+  report.zone = settings.getString(keys::c_zone, "");
+  report.offsets = m.lastOffsets;
+  if (const auto& d = m.lastPhaseDates) {
+    if (d->fullFound) report.nextFullUtc = d->nextFull;
+    if (d->newFound) report.nextNewUtc = d->nextNew;
+  }
   const Crossings& c = *m.lastCrossings;
   report.sun = readBody(*scene.sunBar, m.sunSeries(at), settings.getFloat(keys::sun_A, 0),
                         settings.getFloat(keys::sun_h, 0), m.isSunRise,
@@ -78,6 +88,11 @@ void readWidgets(Engine& engine, const SkyScene& scene, SkyReportData& report) {
   report.moon = readBody(*scene.moonBar, m.moonSeries(at), settings.getFloat(keys::moon_A, 0),
                          settings.getFloat(keys::moon_h, 0), m.isMoonRise,
                          {c.moonBefore, c.moonAfter, c.unknown.moonBefore, c.unknown.moonAfter}, at);
+  report.riseSet = riseSetName(m.rise_set);
+  report.sunDay = m.lastSunDay;
+  report.moonState = m.lastMoonState;
+  if (const auto& month = report.request.month)
+    report.month = m.moonMonthAt(month->first, month->second, report.lat, report.lon, report.zisaSec);
 }
 
 JsonValue bodyJson(const BodyReport& b) {
@@ -143,8 +158,11 @@ SkyReportData runSkyReport(Engine& engine, const SkyRequest& request) {
   report.zisaSec = request.zisaSec;
   report.address = request.address;
   engine.settings().setFloat(keys::zisa_sec, request.zisaSec);
+  // The request's offset holds at every moment unless a lookup below finds the place's zone
+  // (a zone a previous run in this data directory stored is not this run's).
+  engine.settings().setString(keys::c_zone, "");
 
-  SkyScene scene = composeSkyScene(engine, request.baseUrl);
+  SkyScene scene = composeSkyScene(engine, request.baseUrl, request.riseSet);
   _getUsrLocation* places =
       request.place || request.zoneFromLookup ? &composePlaces(engine, *scene.scripts, request) : nullptr;
   engine.step();  // every component starts
@@ -194,7 +212,27 @@ std::string skyReportJson(const SkyReportData& r) {
   j.set("place", optionalText(r.place));
   j.set("address", optionalText(r.address));
   j.set("zone_offset_sec", r.zoneOffsetSec ? JsonValue::number(*r.zoneOffsetSec) : JsonValue{});
+  if (r.ready) {
+    auto minute = [](const std::optional<DateTime>& t) { return t ? JsonValue::string(formatIso8601(*t)) : JsonValue{}; };
+    j.set("next_full_utc", minute(r.nextFullUtc));
+    j.set("next_new_utc", minute(r.nextNewUtc));
+    j.set("zone", r.zone.empty() ? JsonValue{} : JsonValue::string(r.zone));
+    j.set("offsets_sec", r.offsets ? shownOffsetsJson(*r.offsets) : JsonValue{});
+    j.set("rise_set", JsonValue::string(r.riseSet));
+    j.set("sun_day", r.sunDay ? sunDayJson(*r.sunDay, r.zisaSec) : JsonValue{});
+    j.set("moon_state", r.moonState ? moonStateJson(*r.moonState) : JsonValue{});
+  }
   return writeJson(j);
+}
+
+JsonValue shownOffsetsJson(const ShownOffsets& o) {
+  JsonValue j;
+  const std::pair<const char*, float> all[] = {{"target", o.target},         {"sun_before", o.sunBefore},
+                                               {"sun_after", o.sunAfter},     {"moon_before", o.moonBefore},
+                                               {"moon_after", o.moonAfter},   {"next_full", o.nextFull},
+                                               {"next_new", o.nextNew}};
+  for (const auto& [key, value] : all) j.set(key, JsonValue::number(value));
+  return j;
 }
 
 std::string skyReportText(const SkyReportData& r) {
@@ -225,6 +263,14 @@ std::string skyReportText(const SkyReportData& r) {
       << ", next new moon " << r.nextNewText << "\n";
   static const char* kBands[] = {"night", "day", "civil twilight", "nautical twilight", "astronomical twilight"};
   out << "Sky: " << kBands[r.twilightStep] << "\n";
+  if (r.offsets && !r.zone.empty()) {
+    const ShownOffsets& o = *r.offsets;
+    auto h = [](float seconds) { return (seconds >= 0 ? "+" : "") + formatFloat(seconds / 3600.0f); };
+    out << "Local times in " << r.zone << ", UTC offsets in hours: target " << h(o.target) << "; sun " << h(o.sunBefore)
+        << " / " << h(o.sunAfter) << "; moon " << h(o.moonBefore) << " / " << h(o.moonAfter) << "; full moon "
+        << h(o.nextFull) << ", new moon " << h(o.nextNew) << "\n";
+  }
+  out << skyDayText(r.sunDay, r.moonState, r.zisaSec, r.riseSet);
   return out.str();
 }
 

@@ -3,6 +3,11 @@
 #include <string>
 
 #include "core/DateTime.hpp"
+#include "ephemeris/components/_getMoonLocation.hpp"
+#include "platform/Json.hpp"
+#include "ephemeris/MoonMonth.hpp"
+#include "ephemeris/MoonState.hpp"
+#include "ephemeris/SunDay.hpp"
 #include "platform/InstallationSettings.hpp"
 #include "platform/WebClient.hpp"
 
@@ -30,6 +35,8 @@ struct SkyRequest {
   std::string dataDir;
   std::string baseUrl;
   WebOptions web;
+  std::string riseSet;  // the installation's "rise_set", or "almanac" from --almanac
+  std::optional<std::pair<int, int>> month;  // also the moon's month of that year and month
   double loadTimeoutSeconds = 60;
   int extraFrames = 0;          // frames to run after the animations have ended
   std::string screenshotPath;   // when set, the last frame is captured to this PNG
@@ -60,7 +67,15 @@ struct SkyReportData {
   int twilightStep = 0;
   float phaseRate = 0;
   std::string nextFullText, nextNewText;
+  // The moments the labels show, UTC to the minute; empty where only the estimate could be had.
+  std::optional<DateTime> nextFullUtc, nextNewUtc;
+  std::string zone;                     // the place's IANA zone the offsets came from; empty: fixed
+  std::optional<ShownOffsets> offsets;  // the offset each moment was shown with
   BodyReport sun, moon;
+  std::string riseSet = "geometric";   // the convention the crossings are timed by
+  std::optional<SunDay> sunDay;        // the target's local day
+  std::optional<MoonState> moonState;  // at the target
+  std::optional<MoonMonth> month;      // when the request asks for one
   bool screenshotWritten = false;
 };
 
@@ -72,6 +87,9 @@ struct SkyReportData {
 SkyReportData runSkyReport(Engine& engine, const SkyRequest& request);
 
 std::string skyReportJson(const SkyReportData& report);
+// The offsets a recomputation showed its moments with, as the report and a session's dump give
+// them: "target", "sun_before", "sun_after", "moon_before", "moon_after", "next_full", "next_new".
+JsonValue shownOffsetsJson(const ShownOffsets& offsets);
 std::string skyReportText(const SkyReportData& report);
 
 }  // namespace nocturo

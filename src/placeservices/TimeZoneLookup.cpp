@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "settings/SettingsKeys.hpp"
+#include "placeservices/PlaceTime.hpp"
 #include "placeservices/TimeZoonAPI_Res.hpp"
 #include "placeservices/_getUsrLocation.hpp"
 #include "platform/Engine.hpp"
@@ -24,6 +25,7 @@ FrameTask _getUsrLocation::getTimeZoon(float _lat, float _lon) {
     const float offset = std::trunc(_lon / 15.0f) * 3600.0f;  // whole hours of longitude
     Log::line("zisa_sec estimated from the longitude: " + formatFloat(offset));
     settings.setFloat(keys::zisa_sec, offset);
+    settings.setString(keys::c_zone, "");  // an estimate has no zone: the offset stays fixed
     settings.setString(keys::target_loc_time,
                        formatDateTime(engine().clock().utcNow().addSeconds(offset), kLocalTimePattern));
     co_return;
@@ -53,6 +55,12 @@ FrameTask _getUsrLocation::getTimeZoon(float _lat, float _lon) {
   if (answer->zoneConfidence == "guess") Log::line("Time: the zone is a guess, no town or zone point is near");
   const float seconds = static_cast<float>(offset);
   settings.setFloat(keys::zisa_sec, seconds);
+  // The zone goes with the offset when the zone database knows it (and agrees on the offset
+  // now, so that the two describe the same place); otherwise the offset stays fixed.
+  const DateTime now = engine().clock().utcNow();
+  const bool zoneKnown = zoneOffsetAt(answer->timeZoneId, now) == static_cast<int>(offset);
+  if (!answer->timeZoneId.empty() && !zoneKnown) Log::line("Time: zone not used: " + redact(answer->timeZoneId));
+  settings.setString(keys::c_zone, zoneKnown ? answer->timeZoneId : "");
   settings.setString(keys::target_loc_time,
                      formatDateTime(engine().clock().utcNow().addSeconds(seconds), kLocalTimePattern));
 }

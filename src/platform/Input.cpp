@@ -44,6 +44,7 @@ void Input::beginFrame() {
 }
 
 void Input::ageTouches() {
+  beganThisFrame_.clear();
   std::erase_if(touches_, [](const Touch& t) {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
   });
@@ -91,6 +92,7 @@ void Input::apply(const TouchEvent& e) {
   if (it == touches_.end()) {
     if (e.phase != TouchPhase::Began) return;  // a touch we never saw begin
     touches_.push_back({e.fingerId, e.position, {}, TouchPhase::Began});
+    beganThisFrame_[e.fingerId] = e.position;
     return;
   }
   it->deltaPosition = {it->deltaPosition.x + e.position.x - it->position.x,
@@ -99,6 +101,12 @@ void Input::apply(const TouchEvent& e) {
   // A touch that began this frame keeps reading Began until the next frame, as it must be seen.
   if (it->phase != TouchPhase::Began || e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled)
     it->phase = e.phase;
+}
+
+std::optional<Vector2> Input::touchBeganThisFrameAt(int fingerId) const {
+  auto it = beganThisFrame_.find(fingerId);
+  if (it == beganThisFrame_.end()) return std::nullopt;
+  return it->second;
 }
 
 float Input::getAxis(const std::string& name) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <variant>
@@ -68,6 +69,10 @@ class Input {
   void takeKeyboard(bool taken) { keyboardTaken_ = taken; }
   bool keyboardTaken() const { return keyboardTaken_; }
   const std::vector<Touch>& touches() const { return touches_; }
+  // Where a touch that began during this frame began, whatever its phase reads now: a touch
+  // that begins and ends within one frame is only ever seen ended, and this is the one record
+  // of where its press was. Empty for a touch that began in an earlier frame.
+  std::optional<Vector2> touchBeganThisFrameAt(int fingerId) const;
   bool getMouseButton(int button) const { return buttonsHeld_.contains(button); }
   bool getMouseButtonDown(int button) const { return buttonsDown_.contains(button); }
   bool getMouseButtonUp(int button) const { return buttonsUp_.contains(button); }
@@ -104,6 +109,7 @@ class Input {
   std::set<std::string> keysHeld_, keysDown_, keysUp_;
   std::set<int> buttonsHeld_, buttonsDown_, buttonsUp_;
   std::vector<Touch> touches_;
+  std::map<int, Vector2> beganThisFrame_;  // finger → where it began
   std::map<std::string, float> axes_;
   Vector2 mouse_;
   Vector2 mouseAtFrameStart_;

@@ -63,6 +63,7 @@ InstallationSettings InstallationSettings::load(const std::string& configPath) {
     take("api_key", s.apiKey);
     take("store_url", s.storeUrl);
     take("gps", s.gps);
+    take("rise_set", s.riseSet);
   }
   overrideFromEnvironment(s, s.baseUrl, "base_url", "NOCTURO_BASE_URL");
   overrideFromEnvironment(s, s.caFile, "ca_file", "NOCTURO_CA_FILE");
@@ -70,6 +71,7 @@ InstallationSettings InstallationSettings::load(const std::string& configPath) {
   overrideFromEnvironment(s, s.apiKey, "api_key", "NOCTURO_API_KEY");
   overrideFromEnvironment(s, s.storeUrl, "store_url", "NOCTURO_STORE_URL");
   overrideFromEnvironment(s, s.gps, "gps", "NOCTURO_GPS");
+  overrideFromEnvironment(s, s.riseSet, "rise_set", "NOCTURO_RISE_SET");
   if (s.mapsHost.empty()) s.mapsHost = s.apiKey.empty() ? kEmbeddedMapsHost : kGoogleMapsHost;
   if (!s.baseUrl.empty() && s.baseUrl.back() != '/') s.baseUrl += '/';
   return s;

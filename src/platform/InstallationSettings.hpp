@@ -19,6 +19,7 @@ struct InstallationSettings {
   std::string apiKey;
   std::string storeUrl;
   std::string gps;  // "LAT,LON": a fixed position for a desktop without a location service
+  std::string riseSet;  // "geometric" (also when empty) or "almanac": the height rise and set are timed at
   // Where each value given came from, by key ("gps"): the file's path or the variable's name.
   std::map<std::string, std::string> origins;
 

@@ -1,5 +1,7 @@
 #include "platform/Pointer.hpp"
 
+#include <optional>
+
 #include "platform/Input.hpp"
 
 namespace nocturo {
@@ -9,6 +11,7 @@ void Pointer::update(const Input& input) {
   const bool wasDown = down;
   pressed = released = canceled = false;
   bool began = false, ended = false;
+  std::optional<Vector2> pressAt;  // a touch's own record of where it began
   if (!input.touches().empty()) {
     const Touch& t = input.touches().front();
     position = t.position;
@@ -17,6 +20,7 @@ void Pointer::update(const Input& input) {
     canceled = t.phase == TouchPhase::Canceled;
     // A touch that began and ended between two frames is only ever seen ended.
     if (ended && !wasDown) began = true;
+    pressAt = input.touchBeganThisFrameAt(t.fingerId);
   } else {
     const Vector3 mouse = input.mousePosition();
     position = {mouse.x, mouse.y};
@@ -25,7 +29,7 @@ void Pointer::update(const Input& input) {
   }
   if (began) {
     pressed = true;
-    pressPosition = position;
+    pressPosition = pressAt.value_or(position);
   }
   released = ended && (wasDown || began);
   down = (wasDown || began) && !ended;

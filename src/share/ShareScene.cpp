@@ -18,7 +18,7 @@ ShareScene composeShare(Engine& engine, SceneObject* parent, const std::string& 
   rect.sizeDelta = {160, 160};
   s.button->addComponent<ImageControl>().sprite = Sprite{"share"};
   s.share = &s.button->addComponent<_Share>();
-  s.share->storeUrl = storeUrl.empty() ? kDefaultStoreUrl : storeUrl;
+  s.share->storeUrl = storeUrl;
   s.button->addComponent<Button>().onClick = [share = s.share] { share->shareImage(); };
 
   SceneObject& state = scene.create("ShareState", s.button);

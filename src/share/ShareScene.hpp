@@ -14,12 +14,9 @@ struct ShareScene {
   ScreenShotKey* screenShotKey = nullptr;
 };
 
-// The store page shared when the installation names none.
-inline constexpr const char* kDefaultStoreUrl = "https://nocturo.app/Nocturo/store.html";
-
 // Builds the share control under parent (a canvas or panel): a button with _Share and its
 // status label "ShareState", and F12 for a time-stamped capture. storeUrl is the
-// installation's store page; empty takes kDefaultStoreUrl.
+// installation's store page; empty shares no link at all (no page is made up for it).
 ShareScene composeShare(Engine& engine, SceneObject* parent, const std::string& storeUrl);
 
 }  // namespace nocturo

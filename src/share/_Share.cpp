@@ -65,7 +65,9 @@ FrameTask _Share::takeSnapshot() {
     if (ui_script) ui_script->showToast("Capture OK (^_^)b", 2);
     const std::string address = engine().settings().getString(keys::c_address, "");
     const std::string text = shareText(address);
-    setState("url:" + storeUrl);
+    // Without a configured store page the text and image go alone, and the status stays at
+    // "FileOK" rather than naming a link there is none of.
+    if (!storeUrl.empty()) setState("url:" + storeUrl);
     engine().share().share(text, storeUrl, imagePath);
     co_return;
   }

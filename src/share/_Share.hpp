@@ -17,7 +17,7 @@ class _Share : public Component {
   std::string imagePath;          // data directory / fileName, set at start
   TextLabel* state = nullptr;     // status: the seconds waited, then "FileOK", "FileNG" or the URL
   std::string fileName = "moon.png";
-  std::string storeUrl;           // installation setting: the store page, shared unchanged
+  std::string storeUrl;           // installation setting: the store page, shared unchanged; empty: no link
   UI_script* ui_script = nullptr; // found at start on "Scripts" when not linked
 
   void start() override;

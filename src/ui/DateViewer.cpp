@@ -2,6 +2,7 @@
 
 #include "app/Main.hpp"
 #include "settings/SettingsKeys.hpp"
+#include "placeservices/PlaceTime.hpp"
 #include "platform/Engine.hpp"
 #include "core/Format.hpp"
 #include "core/Log.hpp"
@@ -31,7 +32,7 @@ void DateViewer::start() {
 Main* DateViewer::main() const { return scripts_obj ? scripts_obj->getComponent<Main>() : nullptr; }
 
 void DateViewer::writeLabels(const DateTime& utc) {
-  const DateTime local = utc.addSeconds(engine().settings().getFloat(keys::zisa_sec, 0));
+  const DateTime local = localTimeAt(engine().settings(), utc);
   if (viewer_date_text) viewer_date_text->text = formatDateTime(local, "yyyy/M/dd");
   if (viewer_hour_text) viewer_hour_text->text = formatDateTime(local, "HH:mm");
 }

@@ -1,6 +1,7 @@
 #include "ui/InfiniteScroll.hpp"
 
 #include "settings/SettingsKeys.hpp"
+#include "placeservices/PlaceTime.hpp"
 #include "platform/Engine.hpp"
 #include "core/Format.hpp"
 #include "core/Log.hpp"
@@ -11,13 +12,17 @@
 namespace nocturo {
 
 std::string InfiniteScroll::getDateString(int _dateType, const DateTime& _time) const {
-  const DateTime local = _time.addSeconds(engine().settings().getFloat(keys::zisa_sec, 0));
+  const DateTime local = localTimeAt(engine().settings(), _time);
   if (_dateType != 0) return formatD2(local.hour()) + ":" + formatD2(local.minute());
   return std::to_string(local.month()) + "/" + formatD2(local.day());
 }
 
 DateTime InfiniteScroll::addUnits(const DateTime& t, int n) const {
-  return dateType == 0 ? t.addDays(n) : t.addHours(n);
+  if (dateType != 0) return t.addHours(n);
+  // A day on the wheel is a day of the place's calendar: the clock time stays, also across a
+  // change of the clocks, where a day of 24 hours would shift it by the change.
+  const StoredSettings& s = engine().settings();
+  return utcOfLocalTime(s, localTimeAt(s, t).addDays(n));
 }
 
 float InfiniteScroll::itemScale() {

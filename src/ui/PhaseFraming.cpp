@@ -9,7 +9,12 @@
 namespace nocturo {
 
 Vector2 PhaseFraming::target(int page, int width, int height) const {
-  return page == 2 && width > height ? landscapeShift : Vector2{};
+  if (page != 2) return {};
+  return width > height ? landscapeShift : portraitShift;
+}
+
+float PhaseFraming::stepBack(int page, int width, int height) const {
+  return page == 2 && width <= height ? portraitStepBack : 0;
 }
 
 void PhaseFraming::lateUpdate() {
@@ -20,6 +25,11 @@ void PhaseFraming::lateUpdate() {
   Vector2& s = camera->lensShift;
   s = {s.x + (goal.x - s.x) * k, s.y + (goal.y - s.y) * k};
   if (std::fabs(goal.x - s.x) < 1e-4f && std::fabs(goal.y - s.y) < 1e-4f) s = goal;
+  // Back along the camera's own axis, away from what the rig looks at.
+  Vector3& p = camera->gameObject().localPosition;
+  const float back = -stepBack(ui->UIpos, input.screenWidth(), input.screenHeight());
+  p.z += (back - p.z) * k;
+  if (std::fabs(back - p.z) < 1e-4f) p.z = back;
 }
 
 }  // namespace nocturo

@@ -12,18 +12,24 @@ namespace {
 // Defaults of the favourite: Tokyo station.
 constexpr float kDefaultLat = 35.681297f;
 constexpr float kDefaultLon = 139.76625f;
-const char* const kDefaultName = "e.g. Tokyo, Japan";
+// Before a favourite is stored its entry shows a hint; a pick of it applies the default place
+// under the place's own name, never under the hint.
+const char* const kHint = "e.g. Tokyo, Japan";
+const char* const kDefaultName = "Tokyo, Japan";
 
 void setEntryText(SceneObject& entry, const std::string& text) {
   if (SceneObject* child = entry.findChild("Text"))
     if (auto* label = child->getComponent<TextLabel>()) label->text = text;
 }
 
-// A fixed entry (favourite, GPS) shows and picks the same place.
-void fillFixedEntry(SceneObject* entry, const std::string& label, float lat, float lon) {
+// A fixed entry (favourite, GPS): what it shows, the place a pick of it applies, and whether
+// it can be picked at all.
+void fillFixedEntry(SceneObject* entry, const std::string& label, const std::string& name, float lat, float lon,
+                    bool pickable = true) {
   if (!entry) return;
   setEntryText(*entry, label);
-  if (auto* city = entry->getComponent<_CityName>()) city->setParam(label, lat, lon, true);
+  if (auto* city = entry->getComponent<_CityName>()) city->setParam(name, lat, lon, true);
+  if (auto* button = entry->getComponent<Button>()) button->interactable = pickable;
 }
 
 }  // namespace
@@ -37,21 +43,25 @@ void _LocationUI_Main::start() {
 
 void _LocationUI_Main::RefreshFavCity() {
   const StoredSettings& s = engine().settings();
-  fillFixedEntry(fav_city, s.getString(keys::fav_address, kDefaultName), s.getFloat(keys::fav_lat, kDefaultLat),
-                 s.getFloat(keys::fav_lon, kDefaultLon));
+  const std::string address = s.getString(keys::fav_address, "");
+  fillFixedEntry(fav_city, address.empty() ? kHint : address, address.empty() ? kDefaultName : address,
+                 s.getFloat(keys::fav_lat, kDefaultLat), s.getFloat(keys::fav_lon, kDefaultLon));
 }
 
 void _LocationUI_Main::InitGPSCity() {
   const StoredSettings& s = engine().settings();
   const std::string address = s.getString(keys::fav_address, "");
-  fillFixedEntry(GPS_city, address.empty() ? kDefaultName : address, s.getFloat(keys::fav_lat, kDefaultLat),
-                 s.getFloat(keys::fav_lon, kDefaultLon));
+  // Until a fix has been turned into a place, the entry only shows what it will offer.
+  const std::string label = address.empty() ? kHint : address;
+  fillFixedEntry(GPS_city, label, label, s.getFloat(keys::fav_lat, kDefaultLat), s.getFloat(keys::fav_lon, kDefaultLon),
+                 false);
 }
 
 void _LocationUI_Main::SetGPSCity() {
   const StoredSettings& s = engine().settings();
-  fillFixedEntry(GPS_city, s.getString(keys::gps_address, ""), s.getFloat(keys::gps_lat, kDefaultLat),
-                 s.getFloat(keys::gps_lon, kDefaultLon));
+  const std::string address = s.getString(keys::gps_address, "");
+  fillFixedEntry(GPS_city, address, address, s.getFloat(keys::gps_lat, kDefaultLat), s.getFloat(keys::gps_lon, kDefaultLon),
+                 !address.empty());
 }
 
 void _LocationUI_Main::resetCityList() {

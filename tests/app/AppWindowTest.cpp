@@ -178,6 +178,30 @@ TEST_F(AppWindowTest, MouseDragSwipesToTheNextPage) {
   EXPECT_NEAR(p.b, want.b, 2);
 }
 
+// SDL clicks whose press and release reach one frame: the first into the search field, then
+// clicks far from each other. Each is measured from its own press, so none swipes.
+TEST_F(AppWindowTest, ClicksWithinOneFrameStayClicks) {
+  play("now 2025-10-07T12:00:00Z\nwait 1\n");
+  const int w = backend->drawableWidth(), h = backend->drawableHeight();
+  auto click = [&](int x, int yDown) {
+    SCOPED_TRACE(::testing::Message() << x << "," << yDown);
+    const int page = app->scene().ui->UIpos;
+    const DateTime start = app->scene().main->target_time;
+    app->scene().main->timeElapsed = 10;
+    pushMouse(SDL_MOUSEBUTTONDOWN, x, yDown);
+    pushMouse(SDL_MOUSEBUTTONUP, x, yDown);
+    play("frames 2\n");
+    EXPECT_EQ(app->scene().main->target_time, start);
+    EXPECT_EQ(app->scene().ui->UIpos, page);
+  };
+  const UiElement* field = app->engine().ui().find(app->engine().scene().find("SearchField"));
+  ASSERT_TRUE(field);
+  click(static_cast<int>(field->bounds.center().x), h - 1 - static_cast<int>(field->bounds.center().y));
+  play("tap FavCity\nwait 2\n");
+  ASSERT_EQ(app->scene().ui->UIpos, 1);
+  for (auto [x, yDown] : {std::pair{w - 20, h / 2}, {20, h / 2}, {w / 2, 20}, {w / 2, h - 20}}) click(x, yDown);
+}
+
 TEST_F(AppWindowTest, ToastIsDrawnOverThePage) {
   play("wait 1\n");
   app->scene().ui->showToast("Could not load 2031", 5);

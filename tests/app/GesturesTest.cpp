@@ -110,7 +110,7 @@ TEST_F(GesturesTest, ASwipeIsAcceptedOnlyStrictlyAfterTimeOut) {
     swipe({500, 1250}, {500, 1550}, 0.25f);  // accepted: timeElapsed starts again from 0
     const DateTime after = main().target_time;
     if (c.framesBetween == 1) {
-      // Begins and ends within one frame: the start is where the previous touch began.
+      // Begins and ends within one frame: measured from its own press, still a swipe.
       backend_.input.setTouches({Touch{0, {500, 1250}, {}, TouchPhase::Began}});
       backend_.input.setTouches({Touch{0, {500, 1550}, {}, TouchPhase::Ended}});
       frames(1, 0.25f);
@@ -119,6 +119,25 @@ TEST_F(GesturesTest, ASwipeIsAcceptedOnlyStrictlyAfterTimeOut) {
       swipe({500, 1250}, {500, 1550}, 0.25f);
     }
     EXPECT_EQ(main().target_time, c.accepted ? after.addHours(2) : after);
+  }
+}
+
+// A press and release within one frame are a click wherever the previous touch was: neither
+// the first click of a run (no previous touch) nor a click far from the last one swipes.
+TEST_F(GesturesTest, AClickWithinOneFrameIsNoSwipe) {
+  run();
+  firstPageChange();
+  const int page = app.ui->UIpos;
+  const DateTime start = main().target_time;
+  const Vector2 clicks[] = {{540, 1700}, {100, 150}, {1000, 1800}, {540, 300}};
+  for (const Vector2& at : clicks) {
+    SCOPED_TRACE(::testing::Message() << at.x << "," << at.y);
+    main().timeElapsed = 10;
+    backend_.input.setTouches({Touch{0, at, {}, TouchPhase::Began}});
+    backend_.input.setTouches({Touch{0, at, {}, TouchPhase::Ended}});
+    frames(1);
+    EXPECT_EQ(main().target_time, start);
+    EXPECT_EQ(app.ui->UIpos, page);
   }
 }
 

@@ -146,7 +146,7 @@ TEST_F(MapPageSessionTest, PickMapModesShareAndTheSampleList) {
   ASSERT_EQ(share.handOffs().size(), 1u);
   const auto& handOff = share.handOffs().back();
   EXPECT_EQ(handOff.text, "Watching the moon at " + address + " by 'Nocturo'  \r\n");
-  EXPECT_EQ(handOff.url, kDefaultStoreUrl);
+  EXPECT_EQ(handOff.url, "") << "no store page configured: no link";
   EXPECT_EQ(handOff.imagePath, Files::join(dir.path(), "moon.png"));
   auto png = Files::readText(handOff.imagePath);
   ASSERT_TRUE(png.ok());

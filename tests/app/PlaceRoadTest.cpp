@@ -55,6 +55,29 @@ class PlaceRoadTest : public ::testing::Test {
   ScriptedSession session;
 };
 
+// The favourite keeps the coordinates of the place it was set from, and a tap on it applies
+// them, latitude as latitude: after another place, the favourite is New York again.
+TEST_F(PlaceRoadTest, TheFavouriteAppliesTheCoordinatesItWasSetFrom) {
+  json d = play("now 2026-01-15T12:00:00Z\ntap SearchField\ntype New York\nkey return\nwait 0.5\ntap " + kList +
+                "cityname[1]\nwait 0.5\ntap CommonBar/FavButton\ndump\n");
+  const float lat = d["place"]["lat"].get<float>(), lon = d["place"]["lon"].get<float>();
+  EXPECT_NEAR(lat, 40.714f, 0.01f);
+  EXPECT_NEAR(lon, -74.006f, 0.01f);
+  EXPECT_EQ(store().getFloat(keys::fav_lat, 0), lat);
+  EXPECT_EQ(store().getFloat(keys::fav_lon, 0), lon);
+  d = play("tap CommonBar/PlacesButton\nwait 1\ntap Canvas/LocationPage/SearchField\n"
+           "key backspace\nkey backspace\nkey backspace\nkey backspace\nkey backspace\nkey backspace\n"
+           "key backspace\nkey backspace\ntype Sydney\nkey return\nwait 0.5\ntap " +
+           kList + "cityname[1]\nwait 0.5\ndump\n");
+  EXPECT_NEAR(d["place"]["lat"].get<float>(), -33.87f, 0.05f) << "another place in between";
+  d = play("tap CommonBar/PlacesButton\nwait 1\ntap FavCity\nwait 0.5\ndump\n");
+  EXPECT_EQ(d["place"]["address"], kNewYork);
+  EXPECT_EQ(d["place"]["lat"].get<float>(), lat);
+  EXPECT_EQ(d["place"]["lon"].get<float>(), lon);
+  EXPECT_EQ(session.scene().main->c_lat, lat);
+  EXPECT_EQ(session.scene().main->c_lon, lon);
+}
+
 TEST_F(PlaceRoadTest, TypeATownPickItAndSeeItsSkyInItsLocalTime) {
   const DateTime january = DateTime::utc(2026, 1, 15, 12);
   json d = play("now 2026-01-15T12:00:00Z\ntap SearchField\ntype New York\nkey return\nwait 0.5\ndump\n");
@@ -91,7 +114,8 @@ TEST_F(PlaceRoadTest, TypeATownPickItAndSeeItsSkyInItsLocalTime) {
   EXPECT_EQ(d["page"], "map");
   EXPECT_EQ(d["target_time"], formatIso8601(july));
   EXPECT_TRUE(favouriteShown());
-  EXPECT_EQ(d["zisa_sec"], -18000) << "the favourite's January offset: the July lookup was skipped";
+  EXPECT_EQ(d["zisa_sec"], -14400) << "the favourite's zone in July, with no lookup: summer time";
+  EXPECT_EQ(store().getString(keys::fav_zone, ""), "America/New_York");
   expectBarsInLocalTime(d, july);
 
   // A favourite whose name differs only in case is another place: the lookup runs.

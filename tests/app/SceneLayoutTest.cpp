@@ -2,6 +2,7 @@
 
 #include "platform/DrawListBuilder.hpp"
 #include "platform/UiControls.hpp"
+#include "platform/UiLayout.hpp"
 #include "share/_Share.hpp"
 #include "support/app/AppFixture.hpp"
 #include "support/Printers.hpp"
@@ -122,9 +123,10 @@ TEST_F(SceneLayoutTest, PhasePageTextsStayOnScreenWithoutOverlapping) {
     frames(2);
     std::vector<ShownText> texts = shownTexts(*app.phasePage);
     // The place, the phase bar's three marks, the two next-phase rows (caption and date) and
-    // five texts on each rise/set bar, all filled by the first sky update: without them the
-    // page would be checked half empty.
-    ASSERT_EQ(texts.size(), 18u);
+    // five texts on each rise/set bar; the moon's state, the sun's day (three hour marks and
+    // six rows of name, morning and evening), the rise/set convention and the month's button;
+    // all filled by the first sky update: without them the page would be checked half empty.
+    ASSERT_EQ(texts.size(), 18u + 1 + 3 + 18 + 1 + 1);
     const std::vector<ShownText> bar = shownTexts(*app.commonBar);
     texts.insert(texts.end(), bar.begin(), bar.end());
     const float width = static_cast<float>(s.width), height = static_cast<float>(s.height);
@@ -219,6 +221,48 @@ TEST_F(SceneLayoutTest, TheCityListShowsThreeEntriesAndThatItScrolls) {
     frames(3);
     const ScreenRect first = engine().ui().find(app.cityListContent->children().front())->bounds;
     EXPECT_NEAR(first.y + first.height, shown.y + shown.height, 0.5f) << "its one entry in view at the top";
+  }
+}
+
+}  // namespace
+}  // namespace nocturo
+
+namespace nocturo {
+namespace {
+
+// The moon's month over the pages: its rows and captions clear of each other, and what is
+// not a row (they scroll under the view's clip) on the screen.
+TEST_F(SceneLayoutTest, TheMonthsRowsStayClearOfEachOther) {
+  for (const Screen s : kReferenceScreens) {
+    SCOPED_TRACE(::testing::Message() << s.width << "x" << s.height);
+    runOn(s);
+    app.ui->changeUI_Page(2);
+    settle();
+    frames(2);
+    SceneObject* open = app.phasePage->findChild("MonthButton");
+    ASSERT_NE(open, nullptr);
+    open->getComponent<Button>()->onClick();
+    frames(2);
+    // What each text shows: its rectangle within the list's clip.
+    std::vector<ShownText> texts;
+    for (const auto& o : engine().scene().objects()) {
+      bool inPanel = false;
+      for (const SceneObject* p = o.get(); p && !inPanel; p = p->parent()) inPanel = p == app.monthView.panel;
+      const UiElement* e = engine().ui().find(o.get());
+      const auto* label = o->getComponent<TextLabel>();
+      if (!inPanel || !o->activeInHierarchy() || !e || !label || label->text.empty()) continue;
+      const ScreenRect shown = intersect(e->bounds, e->clip);
+      if (shown.width > 0 && shown.height > 0) texts.push_back({objectPath(*o) + " " + label->text, shown});
+    }
+    ASSERT_GT(texts.size(), 20u);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const ShownText& t = texts[i];
+      SCOPED_TRACE(t.path);
+      EXPECT_GE(t.rect.y, -0.5f);
+      EXPECT_LE(t.rect.y + t.rect.height, static_cast<float>(s.height) + 0.5f);
+      for (std::size_t j = i + 1; j < texts.size(); ++j)
+        EXPECT_FALSE(overlap(t.rect, texts[j].rect)) << "overlaps " << texts[j].path;
+    }
   }
 }
 

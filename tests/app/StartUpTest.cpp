@@ -52,12 +52,17 @@ TEST_F(StartUpTest, FirstRunOnAnEmptyStore) {
   EXPECT_EQ(app.mapPage->position(), config.map_hide_offset);
   EXPECT_EQ(app.infoPanel->position(), config.info_hide_offset);
 
-  // Picking the favourite entry stores its placeholder name as the place's name.
+  // The GPS entry has no place before a fix: a tap on it picks nothing.
+  click("GpsCity");
+  wait(0.25);
+  EXPECT_EQ(app.ui->UIpos, 0);
+  EXPECT_EQ(store().getString(keys::c_address, "-"), "-");
+  // Picking the favourite entry's hint applies the default place under its own name.
   click("FavCity");
   wait(0.25);
-  EXPECT_EQ(store().getString(keys::c_address, ""), "e.g. Tokyo, Japan");
+  EXPECT_EQ(store().getString(keys::c_address, ""), "Tokyo, Japan");
   EXPECT_EQ(app.ui->UIpos, 1);
-  EXPECT_EQ(app.main->c_address, "e.g. Tokyo, Japan");
+  EXPECT_EQ(app.main->c_address, "Tokyo, Japan");
   EXPECT_FLOAT_EQ(app.main->c_lat, 35.681297f);
   EXPECT_TRUE(app.moonLocation->lastCrossings);
 }

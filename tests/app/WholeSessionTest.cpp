@@ -27,8 +27,8 @@ void expectScreenOf(const json& dump, const DateTime& at) {
   const float zisa = dump["zisa_sec"].get<float>();
   const json& labels = dump["labels"];
   EXPECT_EQ(dump["target_time"], formatIso8601(at));
-  EXPECT_EQ(labels["Canvas/CommonBar/CityName"], "e.g. Tokyo, Japan");
-  EXPECT_EQ(labels["Canvas/PhasePage/PlaceName"], "e.g. Tokyo, Japan");
+  EXPECT_EQ(labels["Canvas/CommonBar/CityName"], "Tokyo, Japan");
+  EXPECT_EQ(labels["Canvas/PhasePage/PlaceName"], "Tokyo, Japan");
   // The default place, as the sky report's run of the same components shows it.
   const SkyReportData sky = testing::shippedSky(35.681297f, 139.76625f, at, zisa);
   ASSERT_TRUE(sky.ready);
@@ -68,7 +68,7 @@ TEST_F(WholeSessionTest, FromAnEmptyStoreThroughEveryWayOfMovingTheMoment) {
 
   d = play("tap FavCity\nwait 0.5\ndump\n");
   EXPECT_EQ(d["page"], "map");
-  EXPECT_EQ(d["place"]["address"], "e.g. Tokyo, Japan");
+  EXPECT_EQ(d["place"]["address"], "Tokyo, Japan") << "the place, not the favourite's hint";
   EXPECT_EQ(d["zisa_sec"], 32400) << "the time-zone lookup of Tokyo";
   expectScreenOf(d, start);
 

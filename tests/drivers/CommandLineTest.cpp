@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/Files.hpp"
 #include "drivers/CommandLine.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/RunNocturo.hpp"
@@ -80,6 +81,25 @@ TEST(CommandLine, PlainDecimalsAndUtcTimesOnly) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(parseUtcTime(bad));
   }
+}
+
+// --almanac stands for the installation setting rise_set = almanac; a setting the app does
+// not know is refused, not taken for the default.
+TEST(CommandLine, TheRiseSetConvention) {
+  auto line = readCommandLine({"sky", "--almanac", "--json"});
+  ASSERT_TRUE(line) << line.error();
+  EXPECT_TRUE(line->almanac);
+  EXPECT_EQ(line->installation.riseSet, "almanac");
+  EXPECT_EQ(line->firstNotIn({"--json"}), "--almanac");
+
+  testing::TempDir config;
+  ASSERT_TRUE(Files::writeText(config.file("config"), "rise_set = almanac\n"));
+  EXPECT_EQ(InstallationSettings::load(config.file("config")).riseSet, "almanac");
+  setenv("NOCTURO_RISE_SET", "refracted", 1);
+  const auto r = testing::runNocturo("sky --json");
+  unsetenv("NOCTURO_RISE_SET");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("rise_set takes geometric or almanac"), std::string::npos) << r.err;
 }
 
 // A flag taken for another's value once made a folder named "--json" in the working directory.

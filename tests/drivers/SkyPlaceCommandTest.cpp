@@ -74,6 +74,35 @@ TEST(SkyPlaceCommand, ATypedPlaceInItsOwnLocalTime) {
       << text.out;
 }
 
+// Across a change of the clocks each crossing is in the offset of its own moment, and the report
+// says which offsets it used: the moon set at 00:14 EST, four hours before New York's clocks went
+// forward; the sun rose at 07:13 EDT.
+TEST(SkyPlaceCommand, EachMomentInTheOffsetOfItsOwnSideOfAChange) {
+  testing::TempDir home;
+  CommandRun r = nocturo(home, "sky --place \"New York\" --at 2027-03-14T12:00:00Z --json");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["zisa_sec"], -14400);
+  EXPECT_EQ(j["zone"], "America/New_York");
+  EXPECT_EQ(j["moon"]["before_utc"], "2027-03-14T05:14:00Z");
+  EXPECT_EQ(j["moon"]["startDate_txt"], "3/14\n00:14");
+  EXPECT_EQ(j["sun"]["startDate_txt"], "3/14\n07:13");
+  EXPECT_EQ(j["offsets_sec"]["moon_before"], -18000);
+  EXPECT_EQ(j["offsets_sec"]["sun_before"], -14400);
+  EXPECT_EQ(j["offsets_sec"]["target"], -14400);
+  CommandRun text = nocturo(home, "sky --place \"New York\" --at 2027-03-14T12:00:00Z");
+  EXPECT_NE(text.out.find("Local times in America/New_York, UTC offsets in hours: target -4; sun -4 / -4; moon -5 / -4"),
+            std::string::npos)
+      << text.out;
+  // A fixed offset given on the command line is no zone.
+  r = nocturo(home, "sky --lat 40.71427 --lon -74.00597 --zisa -18000 --at 2027-03-14T12:00:00Z --json");
+  ASSERT_EQ(r.status, 0) << r.err;
+  j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["zone"], nullptr);
+  EXPECT_EQ(j["sun"]["startDate_txt"], "3/14\n06:13");
+  EXPECT_EQ(j["offsets_sec"]["sun_before"], -18000);
+}
+
 TEST(SkyPlaceCommand, CoordinatesTakeTheZoneUnlessAnOffsetIsGiven) {
   testing::TempDir home;
   struct Case {
@@ -141,7 +170,7 @@ std::string zoneAnswer(int dst, int raw) {
   return nlohmann::json{{"dstOffset", dst}, {"rawOffset", raw}, {"status", "OK"}, {"timeZoneId", "America/Chicago"}}.dump();
 }
 
-// With a key the command asks the installation's maps host, in the Parts' URL shapes; the key
+// With a key the command asks the installation's maps host, in the web services' URL shapes; the key
 // travels only in those URLs, whatever the answers say.
 TEST(SkyPlaceCommand, TheKeyedServicesAnswerAndTheKeyStaysSecret) {
   testing::TempDir home;
@@ -212,6 +241,31 @@ std::vector<std::pair<std::string, std::string>> filesUnder(const std::string& f
   return out;
 }
 
+// A second run in the same data directory whose zone answer is not "OK" after a first that
+// succeeded: no offset, exit 1, never the first run's zone or UTC passed off as the place's.
+TEST(SkyPlaceCommand, AZoneAnswerThatIsNotOkAfterAnEarlierSuccessGivesNoOffset) {
+  testing::TempDir home;
+  testing::TestHttpsServer server;
+  std::string host = server.baseUrl().substr(8);
+  host.pop_back();
+  const std::string environment = "NOCTURO_API_KEY=" + kKey + " NOCTURO_MAPS_HOST=" + host;
+  const std::string args = "sky --place Springfield --at 2026-01-15T12:00:00Z --json --ca-file " +
+                           testing::TestHttpsServer::caFile();
+  server.body(kGeocode, geocodeAnswer("Springfield", "Illinois"));
+  server.body(kTimeZone, zoneAnswer(0, -21600));
+  CommandRun first = nocturo(home, args, environment);
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(nlohmann::json::parse(first.out)["zone_offset_sec"], -21600);
+  server.body(kTimeZone, R"({"status":"ZERO_RESULTS"})");
+  CommandRun second = nocturo(home, args, environment);
+  EXPECT_EQ(second.status, 1);
+  auto j = nlohmann::json::parse(second.out);
+  EXPECT_EQ(j["zone_offset_sec"], nullptr);
+  EXPECT_EQ(j["zone"], nullptr) << "the first run's zone is not this place's answer";
+  EXPECT_EQ(j["zisa_sec"], 0);
+  EXPECT_NE(second.err.find("no time-zone offset"), std::string::npos) << second.err;
+}
+
 // A whole keyed session of the app, once with lookups that succeed and once with lookups that
 // fail, both with answers that echo the key: the search, the pick with its zone lookup, the
 // favourite. Nothing the app wrote holds the key: not the dumps with every label shown, stderr,
@@ -236,7 +290,7 @@ TEST(SkyPlaceCommand, AKeyedSessionWritesTheKeyNowhere) {
   const Case cases[] = {
       {"succeeding", geocodeAnswer("Springfield " + kKey, "Illinois"), 200, zoneAnswer(0, -21600),
        "Content/cityname", "Springfield <key> /Illinois /US", -21600},
-      {"failing", denied, 403, denied, "FavCity", "e.g. Tokyo, Japan", 0},
+      {"failing", denied, 403, denied, "FavCity", "Tokyo, Japan", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drivers/SkyReport.hpp"
+#include "ephemeris/components/SetRiseTime.hpp"
 #include "platform/Image.hpp"
 #include "platform/OpenEngine.hpp"
 #include "platform/headless/HeadlessBackend.hpp"
@@ -52,6 +53,20 @@ TEST(SkyReport, FromTheShippedDataWithoutNetwork) {
   EXPECT_EQ(j["next_full_day_txt"], "10/7");
   EXPECT_EQ(j["next_zero_day_txt"], "10/21");
   EXPECT_NEAR(j["phase_rate"].get<double>(), 0.4955, 1e-3);
+  // The published moments: full moon 03:47 UTC on 7 October, new moon 12:25 UTC on 21 October.
+  auto near = [&](const char* key, const DateTime& published) {
+    SCOPED_TRACE(key);
+    const auto at = DateTime::parseIso8601(j[key].get<std::string>());
+    ASSERT_TRUE(at);
+    EXPECT_EQ(at->second(), 0);
+    EXPECT_NEAR((*at - published).totalMinutes(), 0, 3);
+  };
+  near("next_full_utc", DateTime::utc(2025, 10, 7, 3, 47));
+  near("next_new_utc", DateTime::utc(2025, 10, 21, 12, 25));
+  // They come after the keys that were there before them.
+  const std::string text = skyReportJson(r);
+  EXPECT_GT(text.find("\"next_full_utc\""), text.find("\"zone_offset_sec\""));
+  EXPECT_GT(text.find("\"next_new_utc\""), text.find("\"next_full_utc\""));
   // PyEphem 4.1.4, apparent geocentric at this moment: sun 12.860651 h / −5.532301°,
   // moon 0.704830 h / 6.879611°.
   EXPECT_NEAR(j["sun"]["ra_h"].get<double>(), 12.860651, 2.0 / 54000);
@@ -144,14 +159,14 @@ namespace {
 
 const std::string kShippedUrl = "file://" + testing::shippedDataDir() + "/";
 
-// A polar bar has no marker position: its rate is null, its state "polar". Here the sun
-// stays up through the 24 hours before noon and sets that night.
+// A polar bar has no marker position: its rate is null, its state "polar". Here, at
+// midsummer, the sun stays up through the 24 hours either side.
 TEST(SkyReport, APolarBarHasNoRate) {
   testing::TempDir dir;
   SkyRequest r = tokyo(dir.path(), kShippedUrl);
   r.lat = 78.22f;
   r.lon = 15.65f;
-  r.at = DateTime::utc(2025, 8, 21, 12);
+  r.at = DateTime::utc(2025, 6, 21, 12);
   r.zisaSec = 7200;
   SkyReportData report = runSkyReport(r);
   ASSERT_TRUE(report.ready);
@@ -159,8 +174,45 @@ TEST(SkyReport, APolarBarHasNoRate) {
   EXPECT_EQ(j["sun"]["start_txt"], "Polar\nday");
   EXPECT_EQ(j["sun"]["bar_state"], "polar");
   EXPECT_EQ(j["sun"]["rate"], nullptr);
-  EXPECT_EQ(j["sun"]["before_utc"], "2025-08-21T12:00:00Z");
-  EXPECT_EQ(j["sun"]["after_utc"], "2025-08-21T22:55:00Z");
+  EXPECT_EQ(j["sun"]["before_utc"], "2025-06-21T12:00:00Z");
+  EXPECT_EQ(j["sun"]["after_utc"], "2025-06-21T12:00:00Z");
+}
+
+// A crossing on one side only is shown: the sun that stays up through the 24 hours before
+// noon and sets that night, the moon far north that sets hours later with no rise in the day
+// before.
+TEST(SkyReport, AOneSidedBarShowsItsCrossing) {
+  struct Case {
+    const char* name;
+    float lat, lon;
+    DateTime at;
+    bool sun;  // which bar is one-sided
+    const char* after;
+  };
+  const Case cases[] = {
+      {"sun, late summer", 78.22f, 15.65f, DateTime::utc(2025, 8, 21, 12), true, "2025-08-21T22:55:00Z"},
+      {"moon, polar winter", 79.3f, 0.0f, DateTime::utc(2031, 12, 4, 23, 59), false, "2031-12-05T14:00:00Z"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempDir dir;
+    SkyRequest r = tokyo(dir.path(), kShippedUrl);
+    r.lat = c.lat;
+    r.lon = c.lon;
+    r.at = c.at;
+    SkyReportData report = runSkyReport(r);
+    ASSERT_TRUE(report.ready);
+    auto j = nlohmann::json::parse(skyReportJson(report));
+    const auto& b = j[c.sun ? "sun" : "moon"];
+    EXPECT_EQ(b["bar_state"], "one_sided");
+    EXPECT_EQ(b["up"], true);
+    EXPECT_EQ(b["start_txt"], SetRiseTime::kNoCrossing);
+    EXPECT_EQ(b["startDate_txt"], "--:--");
+    EXPECT_EQ(b["end_txt"], "Set");
+    EXPECT_EQ(b["before_utc"], nullptr);
+    EXPECT_EQ(b["after_utc"], c.after);
+    EXPECT_EQ(b["rate"], nullptr);
+  }
 }
 
 struct CommandRun {

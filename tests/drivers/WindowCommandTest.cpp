@@ -44,12 +44,35 @@ TEST(WindowCommand, OpensTheWindowWhereItCanAndTheReportWithHeadless) {
   const std::string common = "--at 2025-10-07T01:00:00Z --frames 3 --data-dir " + dir.path() + " --base-url file://" +
                              testing::shippedDataDir() + "/ --screenshot ";
   std::string windowOut, headlessOut;
-  ASSERT_EQ(runNocturo("--window 320x240 " + common + dir.file("window.png"), &windowOut), 0);
+  // The headless run first: the window's run applies the place as a pick does, and stores it
+  // with the offset its lookup finds, which a later run would show.
   ASSERT_EQ(runNocturo("--headless " + common + dir.file("headless.png"), &headlessOut), 0);
+  ASSERT_EQ(runNocturo("--window 320x240 " + common + dir.file("window.png"), &windowOut), 0);
   EXPECT_GT(colours(dir.file("window.png")), 8u) << "the window drew the sky";
   EXPECT_LE(colours(dir.file("headless.png")), 2u) << "the headless capture is flat";
   EXPECT_EQ(windowOut, headlessOut) << "both print the same report";
   EXPECT_FALSE(windowOut.empty());
+}
+
+// A place on the command line opens the window's app on it as a pick would: the map page drawn
+// over the place, and the place stored as the one the run applied, which a later plain run shows.
+TEST(WindowCommand, APlaceOnTheCommandLineIsAppliedAsAPick) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  HeadlessSensors sensors;
+  if (auto probe = WindowBackend::open({}, sensors); !probe) GTEST_SKIP() << "no OpenGL context: " << probe.error();
+  testing::TempDir dir;
+  const std::string flags = "--data-dir " + dir.path() + " --base-url file://" + testing::shippedDataDir() + "/ ";
+  std::string out;
+  ASSERT_EQ(runNocturo("--window 320x240 " + flags + "--place \"New York\" --at 2027-03-14T12:00:00Z --frames 2 --json " +
+                           "--screenshot " + dir.file("map.png"),
+                       &out),
+            0);
+  EXPECT_NE(out.find("\"zone\":\"America/New_York\""), std::string::npos) << out;
+  EXPECT_GT(colours(dir.file("map.png")), 8u);
+  std::string later;
+  ASSERT_EQ(runNocturo("--headless " + flags, &later), 0);
+  EXPECT_NE(later.find("Place: New York /United States of America\n"), std::string::npos) << later;
+  EXPECT_NE(later.find("UTC-4 h"), std::string::npos) << "the offset the pick found: " << later;
 }
 
 TEST(WindowCommand, WithoutAPlaceOrAMomentItPlaysTheWholeAppInTheWindow) {

@@ -19,6 +19,7 @@ class CountingProvider : public IRecyclableItemsScrollContentDataProvider {
   int DataCount() override { return count_; }
   float GetItemScale(int index) override { return lengths.empty() ? length_ : lengths[static_cast<size_t>(index)]; }
   RectTransform* GetItem(int index, RectTransform* recyclable) override {
+    ++asked;
     if (!recyclable) {
       ++created;
       recyclable = &scene_.create("item").addComponent<RectTransform>();
@@ -27,6 +28,7 @@ class CountingProvider : public IRecyclableItemsScrollContentDataProvider {
     return recyclable;
   }
   int created = 0;
+  int asked = 0;  // GetItem calls
   std::vector<float> lengths;
 
  private:
@@ -78,6 +80,23 @@ TEST_F(RecyclableItemsScrollContentTest, StartTakesOverTheNearestScrollViewForIt
   EXPECT_EQ(scroll->content, &list->gameObject());
   EXPECT_TRUE(scroll->vertical);
   EXPECT_FALSE(scroll->horizontal);
+}
+
+// A list at rest fills nothing: the frames after the first ask the provider for no item, and
+// a scroll asks again only once it moves.
+TEST_F(RecyclableItemsScrollContentTest, AListAtRestAsksForNoItem) {
+  CountingProvider provider(scene(), 100, 50);
+  list->Initialize(&provider);
+  frames(2);
+  const int settled = provider.asked;
+  frames(30);
+  EXPECT_EQ(provider.asked, settled);
+  scrollTo(400);
+  frames(1);
+  EXPECT_GT(provider.asked, settled);
+  const int moved = provider.asked;
+  frames(30);
+  EXPECT_EQ(provider.asked, moved);
 }
 
 TEST_F(RecyclableItemsScrollContentTest, OffsetsAddLengthsAndGapsAfterThePadding) {

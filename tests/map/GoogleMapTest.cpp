@@ -167,6 +167,24 @@ TEST_F(GoogleMapTest, AnAnswerThatIsNoPictureLeavesThePreviousOneAndIsAskedAgain
   EXPECT_NE(raw->texture, shown);
 }
 
+// At scale 2 the picture is twice the size asked for: that is accepted, one pixel more is not.
+TEST_F(GoogleMapTest, AScaleTwoPictureOfTwiceTheSizeIsTakenAndNoLarger) {
+  gm->doubleResolution = true;
+  server.route(kPath, {200, pngOf(512, 2), "image/png"});
+  ASSERT_TRUE(refreshAndWait(1));
+  EXPECT_TRUE(gm->isMap);
+  ASSERT_TRUE(raw->texture);
+  EXPECT_EQ(raw->texture->width, 1024);
+  const auto shown = raw->texture;
+  testing::LogCapture log;
+  server.route(kPath, {200, pngOf(1025), "image/png"});
+  setPlace(69.6496f, 18.956f);
+  ASSERT_TRUE(refreshAndWait(2));
+  EXPECT_FALSE(gm->isMap);
+  EXPECT_EQ(raw->texture, shown);
+  EXPECT_TRUE(log.contains("GetMapError@Geo:image of 1025x1025 exceeds the allowed 1024x1024"));
+}
+
 TEST_F(GoogleMapTest, CompassTogglesTheNeedleOnTheTrueHeading) {
   EXPECT_TRUE(backend_.sensors().compassEnabled());
   EXPECT_TRUE(backend_.sensors().locationStarted());

@@ -103,7 +103,7 @@ TEST_F(MapSessionTest, PickMapModesShareAndScroll) {
   ASSERT_TRUE(framesUntil([&] { return !backend_.share().handOffs().empty(); }, 120));
   const auto& handOff = backend_.share().handOffs().back();
   EXPECT_EQ(handOff.text, "Watching the moon at Tromsø /Troms /NO by 'Nocturo'  \r\n");
-  EXPECT_EQ(handOff.url, kDefaultStoreUrl);
+  EXPECT_EQ(handOff.url, "") << "no store page configured: no link";
   auto png = Files::readText(handOff.imagePath);
   ASSERT_TRUE(png.ok());
   EXPECT_TRUE(decodeImage(std::vector<uint8_t>(png->begin(), png->end())).ok());

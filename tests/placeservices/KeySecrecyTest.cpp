@@ -76,5 +76,15 @@ TEST_F(KeySecrecyTest, FailingLookupsWriteNoKeyEvenWhenTheServiceEchoesIt) {
   expectNoKey();
 }
 
+// A network error whose text carries the key (a redirect to a host named after it, on the
+// loopback, where nothing answers) is shown and logged with the key written <key>.
+TEST_F(KeySecrecyTest, TheKeyInANetworkErrorTextIsRedacted) {
+  server.redirect(kTimeZone, "https://" + kKey + ".localhost:1/maps/api/timezone/json");
+  lookup(usr->getTimeZoon(35.68f, 139.77f));
+  EXPECT_TRUE(usr->state.starts_with("NetWorkError@TimeZoon:")) << usr->state;
+  EXPECT_NE(usr->state.find("<key>"), std::string::npos) << usr->state;
+  expectNoKey();
+}
+
 }  // namespace
 }  // namespace nocturo

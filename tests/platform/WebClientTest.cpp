@@ -58,6 +58,7 @@ TEST_F(WebClientTest, ProgressRisesAcrossFramesOfASlowBody) {
 
 TEST_F(WebClientTest, ErrorTexts) {
   server.body("/missing", "gone", 404);
+  server.body("/bad", "no", 400);
   server.body("/broken", "oops", 500);
   TestHttpsServer::Route cut{200, std::string(20000, 'y')};
   cut.closeMidBody = true;
@@ -71,6 +72,7 @@ TEST_F(WebClientTest, ErrorTexts) {
     std::string errorStartsWith;
   };
   const Case cases[] = {
+      {"bad", "HTTP/1.1 400 Bad Request"},  // the lowest code that is an error
       {"missing", "HTTP/1.1 404 Not Found"},
       {"broken", "HTTP/1.1 500 Internal Server Error"},
       {"cut", "transfer closed"},

@@ -115,6 +115,18 @@ TEST_F(ShareTest, ShareTextsAreTheFixedLiterals) {
   }
 }
 
+// With no store page configured nothing is made up: the text and the image go without a link.
+TEST_F(ShareTest, WithoutAStorePageNoLink) {
+  ShareScene bare = composeShare(engine(), scene().find("Canvas"), "");
+  frames(1);
+  engine().settings().setString(keys::c_address, "Tromsø, Norway");
+  bare.button->getComponent<Button>()->click();
+  ASSERT_TRUE(framesUntil([&] { return !handOffs().empty(); }, 600, 0.05f));
+  EXPECT_EQ(handOffs()[0].url, "");
+  EXPECT_EQ(handOffs()[0].text, "Watching the moon at Tromsø, Norway by 'Nocturo'  \r\n");
+  EXPECT_EQ(bare.share->state->text, "FileOK");
+}
+
 TEST_F(ShareTest, ImagePathIsTheFileNameInTheDataDirectory) {
   EXPECT_EQ(s.share->imagePath, dataDir_.file("moon.png"));
 }

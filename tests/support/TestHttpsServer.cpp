@@ -41,6 +41,7 @@ struct TestHttpsServer::Impl {
   int port = 0;
   mutable std::mutex mutex;
   std::map<std::string, Route> routes;
+  std::map<std::string, std::string> redirects;
   std::map<std::string, int> hits;
   std::map<std::string, std::vector<std::string>> targets;
 
@@ -63,6 +64,10 @@ void TestHttpsServer::Impl::answer(const httplib::Request& request, httplib::Res
   }
   if (r.delayMs) std::this_thread::sleep_for(std::chrono::milliseconds(r.delayMs));
   response.status = r.status;
+  if (r.status == 302) {
+    std::lock_guard lock(mutex);
+    if (auto to = redirects.find(request.path); to != redirects.end()) response.set_header("Location", to->second);
+  }
   if (r.chunkCount <= 1 && !r.closeMidBody) {
     response.set_content(r.body, r.contentType.c_str());
     return;
@@ -95,6 +100,14 @@ TestHttpsServer::TestHttpsServer() : impl_(std::make_unique<Impl>()) {
 TestHttpsServer::~TestHttpsServer() {
   impl_->server.stop();
   if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+void TestHttpsServer::redirect(const std::string& path, const std::string& location) {
+  {
+    std::lock_guard lock(impl_->mutex);
+    impl_->redirects[path] = location;
+  }
+  route(path, Route{302, ""});
 }
 
 void TestHttpsServer::route(const std::string& path, Route route) {

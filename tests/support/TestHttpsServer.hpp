@@ -29,6 +29,8 @@ class TestHttpsServer {
   ~TestHttpsServer();
 
   void route(const std::string& path, Route route);
+  // Answers the path with a 302 to the location.
+  void redirect(const std::string& path, const std::string& location);
   void body(const std::string& path, std::string body, int status = 200) {
     route(path, Route{status, std::move(body)});
   }

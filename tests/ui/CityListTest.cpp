@@ -104,11 +104,14 @@ TEST_F(CityListTest, TheFavouriteSkipsTheLookupAndUsesItsOffsetCaseSensitively) 
   EXPECT_TRUE(app.main->nonFavIcon->activeSelf());
   EXPECT_FLOAT_EQ(app.main->c_zisa_sec, 32400) << "the time-zone lookup of Tokyo";
   click("CommonBar/FavButton");
-  EXPECT_EQ(store().getString(keys::fav_address, ""), "e.g. Tokyo, Japan");
+  EXPECT_EQ(store().getString(keys::fav_address, ""), "Tokyo, Japan") << "the place's name, not the hint";
   EXPECT_FLOAT_EQ(store().getFloat(keys::fav_zisa, 0), 32400);
   EXPECT_TRUE(app.main->favIcon->activeSelf());
-  // A favourite's stored offset, told apart from what a lookup would find.
+  EXPECT_EQ(store().getString(keys::fav_zone, ""), "Asia/Tokyo");
+  // A favourite's stored offset, told apart from what a lookup would find, in a store from
+  // before zones were kept: the offset holds as it is.
   store().setFloat(keys::fav_zisa, 3600);
+  store().setString(keys::fav_zone, "");
   // The favourite entry shows the new favourite once the location page opens again.
   store().setString(keys::fav_address, "Tokyo, Japan");
   EXPECT_EQ(text("FavCity/Text"), "e.g. Tokyo, Japan");
@@ -145,6 +148,7 @@ TEST_F(CityListTest, TheGpsEntryOffersTheFavouriteUntilAnAddressArrives) {
   settle();
   EXPECT_EQ(text("GpsCity/Text"), "Kyoto, Japan");
   EXPECT_FLOAT_EQ(object("GpsCity").getComponent<_CityName>()->city_lat, 35.0116f);
+  EXPECT_FALSE(object("GpsCity").getComponent<Button>()->interactable) << "no fix yet: nothing to pick";
   store().setString(keys::gps_address, "Osaka, Japan");
   store().setFloat(keys::gps_lat, 34.6937f);
   list().SetGPSCity();
@@ -153,6 +157,7 @@ TEST_F(CityListTest, TheGpsEntryOffersTheFavouriteUntilAnAddressArrives) {
   EXPECT_FLOAT_EQ(gps->city_lat, 34.6937f);
   EXPECT_FLOAT_EQ(gps->city_lon, 139.76625f);  // "gps_lon" never written: its default
   EXPECT_TRUE(gps->isFav);
+  EXPECT_TRUE(object("GpsCity").getComponent<Button>()->interactable);
 }
 
 TEST_F(CityListTest, ATypedNameReplacesTheListWithThePlacesFound) {

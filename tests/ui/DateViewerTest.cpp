@@ -42,6 +42,8 @@ class DateViewerTest : public testing::AppFixture {
     click("FavCity");
     wait(0.25);
     settle();
+    // A fixed offset: the place's zone, which the lookup stored, would override it.
+    engine().settings().setString(keys::c_zone, "");
     engine().settings().setFloat(keys::zisa_sec, zisa);
     viewer().setTime(utc);
   }

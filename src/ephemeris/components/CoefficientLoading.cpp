@@ -5,18 +5,24 @@
 #include "ephemeris/CoefficientCheck.hpp"
 #include "ephemeris/CoefficientFile.hpp"
 #include "ephemeris/components/_getMoonLocation.hpp"
+#include "ephemeris/SkyMath.hpp"
 #include "platform/Engine.hpp"
 #include "core/Log.hpp"
 #include "platform/WebClient.hpp"
 #include "ui/UI_script.hpp"
 
 namespace nocturo {
-namespace {
-
-// The years a search around a moment may sample: it reaches 24 hours either way.
-std::set<int> yearsAround(const DateTime& t) { return {t.addHours(-24).year(), t.year(), t.addHours(24).year()}; }
-
-}  // namespace
+std::set<int> _getMoonLocation::yearsFor(const DateTime& t) const {
+  std::set<int> years{t.addHours(-24).year(), t.year(), t.addHours(24).year()};
+  // The phase search brackets each estimate by up to four days (PhaseSearch); the estimates
+  // need the target's own file, so before it is loaded only the rise/set years count.
+  if (const std::optional<float> rate = phaseRateAt(t)) {
+    const PhaseDistances d = phaseDistances(*rate);
+    for (float days : {d.daysToFull, d.daysToNew})
+      for (double spread : {-4.0, 4.0}) years.insert(t.addDays(days + spread).year());
+  }
+  return years;
+}
 
 std::optional<_getMoonLocation::Load> _getMoonLocation::loadOf(int year) const {
   auto it = loads_.find(year);
@@ -131,7 +137,7 @@ bool _getMoonLocation::readLocFile(const std::string& path, int year) {
 // Runs the request that waited for a year once no year it needs is still loading.
 void _getMoonLocation::resumePending() {
   if (!pending_) return;
-  for (int year : yearsAround(pending_->time))
+  for (int year : yearsFor(pending_->time))
     if (loadOf(year) == Load::Loading) return;
   const Request request = *pending_;
   pending_.reset();
@@ -146,7 +152,7 @@ bool _getMoonLocation::yearsReadyFor(const Request& request) {
   if (targetLoad == Load::Failed) return false;
   if (targetLoad == Load::Loading && target == startupLoadYear_) return false;
   bool waiting = false;
-  for (int year : yearsAround(request.time)) {
+  for (int year : yearsFor(request.time)) {
     if (!loadOf(year)) startTask(loadYear(year));
     if (loadOf(year) == Load::Loading) waiting = true;
   }

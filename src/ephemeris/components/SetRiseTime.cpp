@@ -29,9 +29,18 @@ void SetRiseTime::start() {
 
 void SetRiseTime::setPos(float _rate, bool isRise, const DateTime& _time_p, const DateTime& _time_f,
                          const DateTime& _time) {
+  setPos(_rate, isRise, _time_p, _time_f, _time == _time_p, _time == _time_f);
+}
+
+void SetRiseTime::setPos(float _rate, bool isRise, const DateTime& _time_p, const DateTime& _time_f, bool noneBefore,
+                         bool noneAfter) {
   const float y = isRise ? pos_y_ini : -pos_y_ini;
   Vector3& marker = gameObject().localPosition;
-  if (std::isnan(_rate) || _time == _time_p || _time == _time_f) {
+  if (!std::isnan(_rate) && noneBefore != noneAfter) {
+    // A crossing on one side only is still an answer: the body rises or sets then, and a
+    // polar text would deny it.
+    showOneSided(isRise, _time_p, _time_f, noneBefore, noneAfter);
+  } else if (std::isnan(_rate) || noneBefore || noneAfter) {
     state = State::Polar;
     const char* polar = isRise ? "Polar\nday" : "Polar\nnight";
     show(start_txt, polar);
@@ -57,6 +66,18 @@ void SetRiseTime::setUnknown(bool isRise, std::optional<DateTime> _time_p, std::
   show(endDate_txt, crossingText(_time_f));
   showKinds(isRise);
   showIcon(isRise);
+}
+
+void SetRiseTime::showOneSided(bool isRise, const DateTime& _time_p, const DateTime& _time_f, bool noneBefore,
+                               bool noneAfter) {
+  state = State::OneSided;
+  Vector3& marker = gameObject().localPosition;
+  marker = {(start_x + end_x) * 0.5f, isRise ? pos_y_ini : -pos_y_ini, marker.z};
+  showKinds(isRise);
+  if (noneBefore) show(start_txt, kNoCrossing);
+  if (noneAfter) show(end_txt, kNoCrossing);
+  show(startDate_txt, noneBefore ? kUnknownTime : crossingText(_time_p));
+  show(endDate_txt, noneAfter ? kUnknownTime : crossingText(_time_f));
 }
 
 void SetRiseTime::showKinds(bool isRise) {

@@ -6,7 +6,9 @@
 #include "settings/SettingsKeys.hpp"
 #include "ephemeris/components/MoonPhase.hpp"
 #include "ephemeris/components/SetRiseTime.hpp"
+#include "ephemeris/PhaseSearch.hpp"
 #include "ephemeris/SkyMath.hpp"
+#include "placeservices/PlaceTime.hpp"
 #include "platform/Engine.hpp"
 #include "core/Format.hpp"
 #include "core/Log.hpp"
@@ -90,13 +92,50 @@ std::optional<SkyRecord> _getMoonLocation::getAngles(const DateTime& _target_tim
   const auto moonEcliptic = _getEclipticAngles(moon->ra, moon->dec);
 
   const float rate = phaseRate(sunEcliptic.longitude, moonEcliptic.longitude);
-  const PhaseDistances d = phaseDistances(rate);
-  const DateTime nextFull = _target_time.addDays(d.daysToFull);
-  const DateTime nextNew = _target_time.addDays(d.daysToNew);
-  if (next_full_day_txt) next_full_day_txt->text = formatDateTime(nextFull, "M/d");
-  if (next_zero_day_txt) next_zero_day_txt->text = formatDateTime(nextNew, "M/d");
   if (currentMoonPhase) currentMoonPhase->setPhase(rate);
-  return SkyRecord{sunLocal.azimuth, sunLocal.elevation, moonLocal.azimuth, moonLocal.elevation};
+  return SkyRecord{sunLocal.azimuth, sunLocal.elevation, moonLocal.azimuth, moonLocal.elevation, rate};
+}
+
+std::optional<float> _getMoonLocation::phaseRateAt(const DateTime& utc) const {
+  // The T the local conversion would write to "TJD" and the ecliptic conversion read back.
+  const CivilTime civil = utc.civilTime();
+  const auto bodies = bodiesAt(civil);
+  if (!bodies) return std::nullopt;
+  const float T = julianCenturiesOfDate(civil);
+  const EclipticAngles sun = equatorialToEcliptic(bodies->sun.ra, bodies->sun.dec, T);
+  const EclipticAngles moon = equatorialToEcliptic(bodies->moon.ra, bodies->moon.dec, T);
+  return phaseRate(sun.longitude, moon.longitude);
+}
+
+PhaseDates _getMoonLocation::findPhaseDates(const DateTime& target, float rate) const {
+  const PhaseDistances d = phaseDistances(rate);
+  PhaseDates dates{target.addDays(d.daysToFull), target.addDays(d.daysToNew)};
+  if (std::isnan(rate)) return dates;
+  auto rateAt = [this](const DateTime& t) { return phaseRateAt(t); };
+  if (auto full = findPhaseMoment(PhaseEvent::Full, target, dates.nextFull, rateAt)) {
+    dates.nextFull = nearestMinute(*full);
+    dates.fullFound = true;
+  }
+  if (auto next = findPhaseMoment(PhaseEvent::New, target, dates.nextNew, rateAt)) {
+    dates.nextNew = nearestMinute(*next);
+    dates.newFound = true;
+  }
+  return dates;
+}
+
+float _getMoonLocation::localOffsetAt(const DateTime& utc) const {
+  return nocturo::localOffsetAt(engine().settings(), utc);
+}
+
+void _getMoonLocation::showPhaseDates(const DateTime& target, float rate) {
+  const PhaseDates dates = findPhaseDates(target, rate);
+  lastPhaseDates = dates;
+  auto show = [&](TextLabel* label, const DateTime& utc, bool found, const char* name) {
+    if (!found) Log::line("next " + std::string(name) + " moon is the mean-month estimate: no ephemeris data around " + formatIso8601(utc));
+    if (label) label->text = formatDateTime(utc.addSeconds(localOffsetAt(utc)), "M/d");
+  };
+  show(next_full_day_txt, dates.nextFull, dates.fullFound, "full");
+  show(next_zero_day_txt, dates.nextNew, dates.newFound, "new");
 }
 
 std::optional<Elevations> _getMoonLocation::sampleElevations(const DateTime& utc, float lat, float lon) {
@@ -109,8 +148,10 @@ std::optional<Elevations> _getMoonLocation::sampleElevations(const DateTime& utc
   const float T = julianCenturiesOfDate(civil);
   writeTJD(T);
   const float thetaG = greenwichSiderealHours(civil, T);
-  return Elevations{elevationAtSiderealTime(bodies->sun.ra, bodies->sun.dec, lon, lat, thetaG),
-                    elevationAtSiderealTime(bodies->moon.ra, bodies->moon.dec, lon, lat, thetaG)};
+  // Heights above the convention's horizon: its crossings are the rise and set.
+  const Elevations h0 = horizonsAt(bodies->moon);
+  return Elevations{elevationAtSiderealTime(bodies->sun.ra, bodies->sun.dec, lon, lat, thetaG) - h0.sun,
+                    elevationAtSiderealTime(bodies->moon.ra, bodies->moon.dec, lon, lat, thetaG) - h0.moon};
 }
 
 void _getMoonLocation::pointTimePosition(const DateTime& _target_time, float _lat, float _lon) {
@@ -130,21 +171,28 @@ void _getMoonLocation::recompute(const Request& request) {
     Log::line("no ephemeris data for " + formatIso8601(target));
     return;
   }
-  const Elevations e0{r0->sunElevation, r0->moonElevation};
+  const std::optional<SeriesValue> moonAtTarget = moonSeries(target);
+  const Elevations h0 = moonAtTarget ? horizonsAt(*moonAtTarget) : Elevations{sunHorizon(rise_set), 0};
+  const Elevations e0{r0->sunElevation - h0.sun, r0->moonElevation - h0.moon};
   const Crossings c = searchCrossings(target, e0, [&](const DateTime& m) {
     return sampleElevations(m, request.lat, request.lon);
   });
   lastCrossings = c;
+  showPhaseDates(target, r0->phaseRate);
 
-  const float z = engine().settings().getFloat(keys::zisa_sec, 0);
-  Log::line(formatDateTime(c.sunBefore.addSeconds(z), "yyyy/MM/dd HH:mm:ss") + " -- " +
-            formatDateTime(c.sunAfter.addSeconds(z), "yyyy/MM/dd HH:mm:ss"));
+  Log::line(formatDateTime(c.sunBefore.addSeconds(localOffsetAt(c.sunBefore)), "yyyy/MM/dd HH:mm:ss") + " -- " +
+            formatDateTime(c.sunAfter.addSeconds(localOffsetAt(c.sunAfter)), "yyyy/MM/dd HH:mm:ss"));
   isSunRise = e0.sun > 0;
   isMoonRise = e0.moon > 0;
-  showBar(currentSunPos, target, c.sunBefore, c.sunAfter, c.unknown.sunBefore, c.unknown.sunAfter, isSunRise, z);
-  showBar(currentMoonPos, target, c.moonBefore, c.moonAfter, c.unknown.moonBefore, c.unknown.moonAfter, isMoonRise, z);
+  showBar(currentSunPos, target, c.sunBefore, c.sunAfter, c.unknown.sunBefore, c.unknown.sunAfter, isSunRise);
+  showBar(currentMoonPos, target, c.moonBefore, c.moonAfter, c.unknown.moonBefore, c.unknown.moonAfter, isMoonRise);
+  const PhaseDates& p = *lastPhaseDates;
+  lastOffsets = ShownOffsets{localOffsetAt(target),      localOffsetAt(c.sunBefore),  localOffsetAt(c.sunAfter),
+                             localOffsetAt(c.moonBefore), localOffsetAt(c.moonAfter), localOffsetAt(p.nextFull),
+                             localOffsetAt(p.nextNew)};
   setLocation(r0->sunAzimuth, r0->sunElevation, r0->moonAzimuth, r0->moonElevation, request.lat);
   turnCrossingMarks(c, target, request.lat, request.lon);
+  recomputeDetails(request, localOffsetAt(target));
   reportMissingData(c);
 }
 
@@ -179,17 +227,20 @@ void _getMoonLocation::turnCrossingMarks(const Crossings& c, const DateTime& tar
 }
 
 void _getMoonLocation::showBar(SetRiseTime* bar, const DateTime& target, const DateTime& before,
-                               const DateTime& after, bool beforeUnknown, bool afterUnknown, bool up, float z) {
+                               const DateTime& after, bool beforeUnknown, bool afterUnknown, bool up) {
   if (!bar) return;
-  // The bar shows local times: the place's offset goes onto the crossings and onto the target
-  // alike, so that a crossing that was not found still equals the target there.
+  // The bar shows local times, each moment with the offset in force then: a rise before a
+  // change of the clocks and a set after it each read as the clocks did. A crossing that was
+  // not found is the target itself, and gets the target's offset, so it still equals the
+  // target there.
+  auto local = [&](const DateTime& t) { return t.addSeconds(localOffsetAt(t)); };
   if (!beforeUnknown && !afterUnknown) {
-    bar->setPos(crossingRate(target, before, after), up, before.addSeconds(z), after.addSeconds(z),
-                target.addSeconds(z));
+    bar->setPos(crossingRate(target, before, after), up, local(before), local(after), before == target,
+                after == target);
     return;
   }
   auto known = [&](const DateTime& t, bool unknown) {
-    return unknown || t == target ? std::nullopt : std::optional(t.addSeconds(z));
+    return unknown || t == target ? std::nullopt : std::optional(local(t));
   };
   bar->setUnknown(up, known(before, beforeUnknown), known(after, afterUnknown));
 }

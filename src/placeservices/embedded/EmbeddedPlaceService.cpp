@@ -102,7 +102,7 @@ bool parseLatLng(const std::string& text, double& lat, double& lng) {
          std::isfinite(lng) && std::fabs(lat) <= 90 && std::fabs(lng) <= 180;
 }
 
-// The typed name as the Part's request sends it, between single quotes.
+// The typed name as the app's forward-geocoding request sends it, between single quotes.
 std::string unquoted(std::string text) {
   if (text.size() >= 2 && text.front() == '\'' && text.back() == '\'') return text.substr(1, text.size() - 2);
   return text;

@@ -4,6 +4,7 @@
 
 #include "ephemeris/components/MoonPhase.hpp"
 #include "ephemeris/components/SetRiseTime.hpp"
+#include "ephemeris/RiseSetSearch.hpp"
 #include "support/EngineFixture.hpp"
 
 namespace nocturo {
@@ -89,8 +90,6 @@ TEST_F(BarsTest, PolarStates) {
   const Case cases[] = {
       {nan, true, t, t, "Polar\nday"},
       {nan, false, t, t, "Polar\nnight"},
-      {0.3f, true, t, t.addHours(5), "Polar\nday"},       // last crossing equals the target
-      {0.3f, false, t.addHours(-5), t, "Polar\nnight"},   // next crossing equals the target
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -101,6 +100,40 @@ TEST_F(BarsTest, PolarStates) {
     EXPECT_EQ(rise->endDate_txt->text, "-");
     EXPECT_FLOAT_EQ(marker().x, 50);
   }
+}
+
+// A crossing on one side only: that end shows it, the other says there is none within 24
+// hours, and the bar is neither polar nor a span.
+TEST_F(BarsTest, OneSidedBars) {
+  const DateTime t = DateTime::utc(2031, 12, 4, 23, 59);
+  struct Case {
+    const char* name;
+    bool up;
+    DateTime before, after;
+    const char *startText, *endText, *startDate, *endDate;
+    float y;
+  };
+  const Case cases[] = {
+      {"up, sets in 9 h, no rise within 24 h", true, t, t.addHours(9), SetRiseTime::kNoCrossing, "Set", "--:--",
+       "12/5\n08:59", 20},
+      {"down, set 5 h ago, no rise within 24 h", false, t.addHours(-5), t, "Set", SetRiseTime::kNoCrossing,
+       "12/4\n18:59", "--:--", -20},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    rise->setPos(crossingRate(t, c.before, c.after), c.up, c.before, c.after, t);
+    EXPECT_EQ(rise->state, SetRiseTime::State::OneSided);
+    EXPECT_EQ(rise->start_txt->text, c.startText);
+    EXPECT_EQ(rise->end_txt->text, c.endText);
+    EXPECT_EQ(rise->startDate_txt->text, c.startDate);
+    EXPECT_EQ(rise->endDate_txt->text, c.endDate);
+    EXPECT_FLOAT_EQ(marker().x, 50);
+    EXPECT_FLOAT_EQ(marker().y, c.y);
+    EXPECT_EQ(icon(), c.up ? "rise" : "set");
+  }
+  // Neither side: polar, whatever the rate says.
+  rise->setPos(0.3f, true, t, t, t);
+  EXPECT_EQ(rise->state, SetRiseTime::State::Polar);
 }
 
 // Crossings the files could not give: the kinds stand as for a span, an unknown end shows

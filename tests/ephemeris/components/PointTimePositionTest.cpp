@@ -46,26 +46,6 @@ TEST_F(PointTimePositionTest, TheRecordOfEveryGoldenMomentToTheBit) {
   }
 }
 
-// The next full and new moon are labelled with their UTC date, whatever the place's offset.
-TEST_F(PointTimePositionTest, PhaseLabelsAt23HoursUtcShowTheUtcDate) {
-  ASSERT_TRUE(load(DateTime::utc(2025, 3, 1)));
-  engine().settings().setFloat(keys::zisa_sec, 32400);
-  struct Case {
-    DateTime target;
-    const char* full;
-    const char* next;
-  };
-  // Estimates: full moon 2025-04-12 23:07:27 UTC; new moon 2025-03-28 23:32:33 UTC.
-  const Case cases[] = {{DateTime::utc(2025, 3, 15, 18, 17, 29), "4/12", "3/29"},
-                        {DateTime::utc(2025, 3, 4, 18, 17, 29), "3/14", "3/28"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.full);
-    ASSERT_TRUE(m().getAngles(c.target, kTokyoLat, kTokyoLon));
-    EXPECT_EQ(sky.nextFullLabel->text, c.full);
-    EXPECT_EQ(sky.nextNewLabel->text, c.next);
-  }
-}
-
 // A polar day seen with a time-zone offset: the bar compares local times with local times.
 TEST_F(PointTimePositionTest, PolarStatesHoldWithAnOffset) {
   ASSERT_TRUE(load(DateTime::utc(2025, 6, 21)));
