@@ -8,6 +8,7 @@
 
 #include "placeservices/embedded/EmbeddedPlaceService.hpp"
 #include "placeservices/embedded/Gazetteer.hpp"
+#include "placeservices/embedded/GazetteerTable.hpp"
 #include "placeservices/embedded/GeonamesReader.hpp"
 #include "placeservices/embedded/ZoneOffsets.hpp"
 
@@ -24,6 +25,27 @@ void BM_GazetteerLoad(benchmark::State& state) {
   state.counters["places"] = static_cast<double>(places);
 }
 BENCHMARK(BM_GazetteerLoad)->Unit(benchmark::kMillisecond);
+
+// The same from the prebuilt table, as a run finds it in the cache directory: the first
+// lookup's wait.
+void BM_GazetteerTableLoad(benchmark::State& state) {
+  const std::string path = "/tmp/nocturo-bench-gazetteer.table";
+  const GazetteerSource source{1, 1};
+  (void)writeGazetteerTable(Gazetteer(readGeonames()), source, path);
+  size_t places = 0;
+  for (auto _ : state) {
+    auto parts = readGazetteerTable(path, source);
+    if (!parts) {
+      state.SkipWithError(parts.error().c_str());
+      return;
+    }
+    Gazetteer g(Gazetteer::Prebuilt{}, std::move(*parts));
+    places = g.size();
+    benchmark::DoNotOptimize(g.search("New York", 3));
+  }
+  state.counters["places"] = static_cast<double>(places);
+}
+BENCHMARK(BM_GazetteerTableLoad)->Unit(benchmark::kMillisecond);
 
 void BM_Forward(benchmark::State& state, const char* typed) {
   const Gazetteer& g = Gazetteer::shared();

@@ -4,8 +4,10 @@
 // drawn frame, and resident memory after 1,000 and 5,000 frames.
 //
 // A frame counts from the start of draw() until the GPU has finished it (a one-pixel read
-// after present() waits for that), which is what bounds the frame rate. The variant "/1"
-// also recomputes the sky every frame, as a scrolled date wheel does on each step.
+// after present() waits for that), which is what bounds the frame rate. The variant
+// "recompute:1" also recomputes the sky every frame, as a scrolled date wheel does on each
+// step. The memory runs come with the read ("readback:1") and without it ("readback:0"), as
+// the app draws: only present() then keeps the driver from queuing frames.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -209,32 +211,55 @@ void BM_ResidentMemory(benchmark::State& state) {
   auto backend = openWindow(state, 1280, 720);
   if (!backend) return;
   RepresentativeFrame frame(1280, 720);
+  const bool readback = state.range(0) != 0;
   for (auto _ : state) {
     for (int i = 1; i <= 5000; ++i) {
-      finishFrame(*backend, frame.list);
+      if (readback) {
+        finishFrame(*backend, frame.list);
+      } else {
+        backend->draw(frame.list);
+        backend->present();
+      }
       if (i == 1) frame.list.textures.clear();
       if (i == 1000) state.counters["rss_1000_MB"] = residentMegabytes();
     }
     state.counters["rss_5000_MB"] = residentMegabytes();
   }
 }
-BENCHMARK(BM_ResidentMemory)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ResidentMemory)->ArgName("readback")->Arg(0)->Arg(1)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
 
 // --- The composed app scene ------------------------------------------------------------
-// The app's own scene (composeScene) in the window, on the map page of Tokyo at 21:00 on
-// 7 October 2025: the globe with its atmosphere, the moon, the star sky, the common bar with
-// the date viewer, the map page's controls. The variant "/1" moves the moment by one hour a
-// frame as a scrolled date wheel does on each step (the viewer's labels and the whole sky
-// recomputed), "/0" only draws.
+// The app's own scene (composeScene) in the window, for Tokyo at 21:00 on 7 October 2025, on
+// each of its pages ("page": 0 location, with its city list; 1 map: the globe with its
+// atmosphere, the map page's controls; 2 phase: the moon close up, the bars), each with the
+// star sky and the common bar with the date viewer. The variant "recompute:1" moves the
+// moment by one hour a frame as a scrolled date wheel does on each step (the viewer's labels
+// and the whole sky recomputed), "recompute:0" only draws.
 
-std::unique_ptr<ScriptedSession> openApp(WindowBackend& backend, const std::filesystem::path& dir) {
+// The session's steps to each page, from the start of the run.
+const char* const kPageScripts[] = {
+    "now 2025-10-07T12:00:00Z\nwait 2\n",
+    "now 2025-10-07T12:00:00Z\ntap FavCity\nwait 2\n",
+    "now 2025-10-07T12:00:00Z\ntap FavCity\nwait 2\nkey right\nwait 2\n",
+};
+
+void bothScreensEveryPage(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"w", "h", "page", "recompute"});
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{1080, 1920}}) {
+    for (int page : {0, 1, 2}) b->Args({w, h, page, 0});
+    b->Args({w, h, 1, 1});
+  }
+  b->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+std::unique_ptr<ScriptedSession> openApp(WindowBackend& backend, const std::filesystem::path& dir, int page = 1) {
   std::filesystem::remove_all(dir);
   SessionOptions options;
   options.dataDir = dir.string();
   options.baseUrl = std::string("file://") + NOCTURO_BENCH_DATA + "/";
   options.hasCompass = false;
   auto app = std::make_unique<ScriptedSession>(options, &backend);
-  auto steps = parseScript("now 2025-10-07T12:00:00Z\ntap FavCity\nwait 2\n");
+  auto steps = parseScript(kPageScripts[page]);
   if (steps) (void)app->play(*steps, [](const std::string&) {});
   return app;
 }
@@ -256,18 +281,19 @@ void BM_AppFrame(benchmark::State& state) {
   int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
   auto backend = openWindow(state, width, height);
   if (!backend) return;
-  auto app = openApp(*backend, std::filesystem::temp_directory_path() / "nocturo-bench-app");
+  auto app = openApp(*backend, std::filesystem::temp_directory_path() / "nocturo-bench-app",
+                     static_cast<int>(state.range(2)));
   Main& main = *app->scene().main;
   std::vector<double> ms;
   for (auto _ : state) {
     auto start = Clock::now();
-    if (state.range(2)) wheelStep(main);
+    if (state.range(3)) wheelStep(main);
     appFrame(*app);
     ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
   reportFrameTimes(state, ms);
 }
-BENCHMARK(BM_AppFrame)->Apply(bothScreensWithAndWithoutRecomputation);
+BENCHMARK(BM_AppFrame)->Apply(bothScreensEveryPage);
 
 // From opening the window to the app's first frame finished: context, shaders, fonts,
 // pictures, the star catalogue, the scene's composition and its first frame (the start-up's

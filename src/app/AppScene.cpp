@@ -46,6 +46,7 @@ namespace {
 
 void configureMain(Main& m, const SceneConfig& c) {
   m.runStartUp = c.runStartUp;
+  m.rotSpeed = m.engine().redrawsOnChange() ? c.liveRotSpeed : c.rotSpeed;
   m.timeOut = c.timeOut;
   m.gps_wait_time = c.gps_wait_time;
   m.night_color = c.night_color;

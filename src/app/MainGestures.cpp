@@ -12,12 +12,20 @@
 #include "ui/UI_script.hpp"
 
 namespace nocturo {
+namespace {
+
+// About one pixel of the tallest reference screen: 60 degrees of field over 1920 rows. A turn
+// by less is not seen, so the sky alone asks for a frame only once it has turned this far.
+constexpr float kSkyStepDegrees = 0.03f;
+
+}  // namespace
 
 void Main::update() {
   const float dt = engine().deltaTime();
   timeElapsed += dt;
   curRot = std::fmod(curRot + rotSpeed * dt, 360.0f);
   if (const auto& sky = engine().renderSettings().skybox) sky->setFloat("_Rotation", curRot);
+  if (rotSpeed != 0) engine().requestFrameWithin(kSkyStepDegrees / std::fabs(rotSpeed));
   // While another view has the screen (the fly-by), its keys and drags are its own.
   if (!readsInput) return;
   readKeys();

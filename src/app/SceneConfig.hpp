@@ -24,6 +24,14 @@ struct SceneConfig {
   // A flick lasts 0.1–0.3 s and its finger often lifts and lands again right after; half a
   // second lets one gesture count once while a deliberate second swipe still gets through.
   float timeOut = 0.5f;
+  // The night sky's turn, degrees per second. Replayed runs (headless, scripted) keep the
+  // system's 1 degree a second, so their pictures stay what they were. A window that draws
+  // on change turns the stars as the real sky turns, once in a sidereal day (86164.1 s): a
+  // step of one pixel then comes every 7 s, so a still window draws a frame that often for
+  // the sky, where 1 degree a second would need some 30 frames a second to move in steps no
+  // one sees (or jump 30 pixels once a second).
+  float rotSpeed = 1;
+  float liveRotSpeed = 360.0f / 86164.1f;
   // A cold GPS start needs up to two minutes outdoors; the system expects 120 s.
   int gps_wait_time = 120;
   // Sky colours by twilight band. Night is near black with a blue cast so the stars and the

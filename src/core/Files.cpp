@@ -18,6 +18,12 @@ std::string Files::defaultDataDirectory() {
   return join(join(home && *home ? home : ".", ".local/share"), "nocturo");
 }
 
+std::string Files::defaultCacheDirectory() {
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return join(xdg, "nocturo");
+  const char* home = std::getenv("HOME");
+  return join(join(home && *home ? home : ".", ".cache"), "nocturo");
+}
+
 std::string Files::defaultStateDirectory() {
   if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg) return join(xdg, "nocturo");
   const char* home = std::getenv("HOME");

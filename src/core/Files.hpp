@@ -14,6 +14,8 @@ class Files {
   static std::string defaultDataDirectory();
   // $XDG_STATE_HOME/nocturo, else ~/.local/state/nocturo: where the debug log goes.
   static std::string defaultStateDirectory();
+  // $XDG_CACHE_HOME/nocturo, else ~/.cache/nocturo: what can be made again from its source.
+  static std::string defaultCacheDirectory();
 
   explicit Files(std::string dataDirectory);
 

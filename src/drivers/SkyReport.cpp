@@ -172,10 +172,16 @@ SkyReportData runSkyReport(Engine& engine, const SkyRequest& request) {
   TaskHandle load = scene.moonLocation->startTask(scene.moonLocation->getFile(request.at));
   engine.run({.until = [&] { return load.done(); }, .maxWallSeconds = request.loadTimeoutSeconds});
   scene.main->pointTimePosition(request.at);
-  // A search that reaches into another year loads that year's file and recomputes; the
-  // animations the recomputation starts end before the tasks and tweens are all done.
-  engine.run({.until = [&] { return engine.tweens().count() == 0 && engine.tasks().running() == 0; },
+  // A search that reaches into another year loads that year's file and recomputes. What the
+  // report reads is where the bodies and markers come to rest, so their motion is jumped to
+  // its end rather than played frame by frame.
+  engine.run({.until = [&] {
+                engine.tweens().finishAll();
+                return engine.tasks().running() == 0;
+              },
               .maxWallSeconds = request.loadTimeoutSeconds});
+  engine.tweens().finishAll();
+  engine.step();  // the rest drawn, for a screenshot and for what reads the last frame
 
   engine.run({.maxFrames = static_cast<uint64_t>(request.extraFrames)});
   if (!request.screenshotPath.empty()) {

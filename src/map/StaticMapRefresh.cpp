@@ -34,7 +34,7 @@ FrameTask fetchStaticMapImage(Engine& engine, std::string url, int32_t maxPixels
     isMap = false;
     co_return;
   }
-  Result<Image> image = request->image(maxPixels, maxPixels);
+  Result<std::shared_ptr<const Image>> image = request->sharedImage(maxPixels, maxPixels);
   if (!image) {
     // A body that is no picture (an error page, a cut-off or oversized PNG) is a failed fetch.
     Log::line(key.redact("GetMapError@Geo:" + image.error()));
@@ -42,7 +42,7 @@ FrameTask fetchStaticMapImage(Engine& engine, std::string url, int32_t maxPixels
     co_return;
   }
   isMap = true;
-  if (show) show(std::make_shared<const Image>(std::move(*image)));
+  if (show) show(std::move(*image));
 }
 
 void levelNeedle(Engine& engine, SceneObject* needle) {

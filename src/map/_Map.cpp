@@ -76,6 +76,7 @@ void _Map::colourButtons(int type) {
 
 void _Map::update() {
   if (!isCompass) return;
+  if (engine().sensors().hasCompass()) engine().requestFrame();  // the heading moves the needle
   head0 = head;
   head = engine().sensors().compassTrueHeading();
   if (typeCompass == 2 && mapCamera) mapCamera->setLocalEulerAngles({0, 0, 90 - head});

@@ -15,6 +15,7 @@ void _googleMap::start() {
 
 void _googleMap::update() {
   if (!isCompass) return;
+  if (engine().sensors().hasCompass()) engine().requestFrame();  // the heading moves the needle
   head0 = -engine().sensors().compassTrueHeading();
   if (needle) needle->setRotation(Quaternion::euler(0, 0, head0));
 }

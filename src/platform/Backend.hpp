@@ -45,7 +45,18 @@ class Backend {
   virtual ScreenCapture& capture() = 0;
   // 8. Share hand-off.
   virtual ShareSheet& share() = 0;
-  // 9. The clipboard text fields cut, copy and paste through. A back end without a system
+  // 9. Redraw on change. A back end that shows frames to a person as they happen (a window)
+  //    says so here: the engine then runs a frame only when something changed or is due, and
+  //    blocks in waitForEvents() in between. Any other (headless, scripted) runs every frame
+  //    it is asked for, of its own fixed length, so its runs repeat exactly.
+  virtual bool redrawsOnChange() const { return false; }
+  // Blocks until the system has an event for the app or maxSeconds have passed; true when an
+  // event is waiting. The time spent here belongs to the next frame's length.
+  virtual bool waitForEvents(double maxSeconds) {
+    (void)maxSeconds;
+    return false;
+  }
+  // 10. The clipboard text fields cut, copy and paste through. A back end without a system
   //    clipboard keeps this one of its own.
   virtual Clipboard& clipboard() { return ownClipboard_; }
 

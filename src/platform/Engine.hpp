@@ -70,11 +70,27 @@ class Engine {
   float deltaTime() const { return deltaTime_; }
   uint64_t frameCount() const { return frame_; }
 
-  // The one frame loop. Steps frames at once, one after the other; between two frames it
-  // blocks only on what is really pending — transfers in flight, at most until the next
-  // frame is due — so a back end that does not pace (headless) neither spins nor sleeps for
-  // nothing. Ends on quit. True when `until` held (or, without one, when all frames ran).
+  // The one frame loop. Ends on quit. True when `until` held (or, without one, when all
+  // frames ran).
+  // - A back end that redraws on change (a window): a frame runs when input arrives, while
+  //   anything moves (tweens, frame tasks waiting for frames, gliding scroll views, held
+  //   keys or touches, components that asked for frames), when a time wait or an asked-for
+  //   moment is due, when a transfer ends, and when the clock's minute turns; in between
+  //   the loop blocks in the back end's event wait.
+  // - Any other: frames at once, one after the other; between two frames the loop blocks only
+  //   on transfers in flight, at most until the next frame is due, so a back end that does not
+  //   pace (headless) neither spins nor sleeps for nothing.
   bool run(const RunLimits& limits = {});
+  // Whether frames run only on change (a window) rather than one after the other.
+  bool redrawsOnChange() const { return backend_.redrawsOnChange(); }
+  // For components whose picture moves on its own: the next frame is wanted too.
+  void requestFrame() { frameRequested_ = true; }
+  // A frame is wanted no later than `seconds` of engine time from now (a slow motion that
+  // needs a step now and then, not every frame). Asked anew in every frame that wants it.
+  void requestFrameWithin(double seconds);
+  // Seconds of engine time until a frame is needed by what this frame left running: 0 when the
+  // next one is, infinity when nothing but input would need one.
+  double secondsToNextFrame() const;
   // Runs one frame that lasts deltaSeconds of engine time (the back end's frame length
   // when left out).
   void step(float deltaSeconds);
@@ -86,6 +102,7 @@ class Engine {
 
  private:
   void startNewComponents();
+  bool idleUntilDue(double maxSeconds);
   void draw();
   void sweepDestroyed();
 
@@ -107,6 +124,8 @@ class Engine {
   float deltaTime_ = 0;
   uint64_t frame_ = 0;
   bool quitRequested_ = false;
+  bool frameRequested_ = false;
+  double frameDueAt_ = std::numeric_limits<double>::infinity();  // engine time
 };
 
 }  // namespace nocturo

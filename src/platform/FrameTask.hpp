@@ -30,6 +30,7 @@ class [[nodiscard]] FrameTask {
     uint64_t waitFrame = 0;   // frame in which the wait began
     double resumeAt = 0;      // engine time, for Wait::Seconds
     std::function<bool()> until;
+    bool untilEveryFrame = true;  // false: the condition turns only when a transfer ends
     bool finished = false;
 
     FrameTask get_return_object() { return FrameTask(Handle::from_promise(*this)); }

@@ -28,6 +28,7 @@ void WaitUntil::await_suspend(FrameTask::Handle h) const {
   p.wait = FrameTask::Wait::Until;
   p.waitFrame = p.scheduler->frame();
   p.until = condition;
+  p.untilEveryFrame = everyFrame;
 }
 
 }  // namespace nocturo

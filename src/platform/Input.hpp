@@ -82,6 +82,8 @@ class Input {
   float mouseWheelLines() const { return wheel_; }
   // Text typed during the previous frame, UTF-8.
   const std::string& textTyped() const { return text_; }
+  // A key, a mouse button or a touch is down: what it drives may move in every frame.
+  bool anyHeld() const { return !keysHeld_.empty() || !buttonsHeld_.empty() || !touches_.empty(); }
   int screenWidth() const { return width_; }
   int screenHeight() const { return height_; }
 

@@ -1,6 +1,7 @@
 #include "platform/TaskScheduler.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace nocturo {
 
@@ -41,6 +42,7 @@ void TaskScheduler::resume(FrameTask::Handle h) {
   auto& p = h.promise();
   p.wait = FrameTask::Wait::None;
   p.until = nullptr;
+  p.untilEveryFrame = true;
   ++depth_;
   h.resume();
   --depth_;
@@ -90,6 +92,29 @@ void TaskScheduler::cancelAll() {
   std::vector<FrameTask::Handle> all = std::move(tasks_);
   tasks_.clear();
   for (FrameTask::Handle h : all) h.destroy();
+}
+
+bool TaskScheduler::wantsEveryFrame() const {
+  return std::any_of(tasks_.begin(), tasks_.end(), [](FrameTask::Handle h) {
+    const auto& p = h.promise();
+    if (p.finished) return false;
+    switch (p.wait) {
+      case FrameTask::Wait::Seconds:
+      case FrameTask::Wait::Task: return false;
+      // A transfer's end wakes the loop itself, unless it ended before anyone waited.
+      case FrameTask::Wait::Until: return p.untilEveryFrame || (p.until && p.until());
+      default: return true;
+    }
+  });
+}
+
+double TaskScheduler::nextTimedWake() const {
+  double earliest = std::numeric_limits<double>::infinity();
+  for (FrameTask::Handle h : tasks_) {
+    const auto& p = h.promise();
+    if (!p.finished && p.wait == FrameTask::Wait::Seconds) earliest = std::min(earliest, p.resumeAt);
+  }
+  return earliest;
 }
 
 size_t TaskScheduler::running() const {

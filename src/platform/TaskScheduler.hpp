@@ -26,6 +26,12 @@ class TaskScheduler {
   void cancelOwnedBy(const SceneObject* owner);
   void cancelAll();
 
+  // Whether a task waits on something only a frame can see (the next frame, the end of one,
+  // a condition polled every frame), and the earliest engine time a timed wait ends
+  // (infinity for none): what a loop that draws on change must wake for.
+  bool wantsEveryFrame() const;
+  double nextTimedWake() const;
+
   uint64_t frame() const { return frame_; }
   double time() const { return time_; }
   size_t running() const;

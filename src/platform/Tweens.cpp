@@ -1,6 +1,7 @@
 #include "platform/Tweens.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/SceneObject.hpp"
 
@@ -58,6 +59,10 @@ void Tweens::advance(float deltaSeconds) {
     else apply(t, applyEase(t.ease, progress));
   }
   std::erase_if(tweens_, [](const Tween& t) { return t.seconds <= 0 || t.elapsed >= t.seconds; });
+}
+
+void Tweens::finishAll() {
+  for (const Tween& t : std::exchange(tweens_, {})) finish(t);
 }
 
 void Tweens::cancelFor(const SceneObject* object) {

@@ -23,6 +23,9 @@ class Tweens {
   void rotate(SceneObject& object, Vector3 euler, float seconds, Ease ease = defaultEase);
 
   void advance(float deltaSeconds);
+  // Puts every running tween at its end at once, as if its time had passed: for a run that
+  // wants where things come to rest, not the way there.
+  void finishAll();
   void cancelFor(const SceneObject* object);
   bool running(const SceneObject& object) const;
   size_t count() const { return tweens_.size(); }

@@ -99,6 +99,7 @@ void UiSystem::handleInput(Input& input, float dt, Clipboard& clipboard) {
   drag(dt);
   if (pointer_.released) release();
   wheel(input);
+  gliding_ = false;
   for (const UiElement& e : elements_)
     if (auto* scroll = e.object->getComponent<ScrollRect>(); scroll && !scroll->dragging)
       if (ScrollGeometry* g = geometry(*scroll)) {
@@ -106,6 +107,7 @@ void UiSystem::handleInput(Input& input, float dt, Clipboard& clipboard) {
         // within the view's bounds, rather than leaving its first entries out of sight.
         if (scroll->movementType == ScrollRect::Movement::Clamped) scrollContent(*scroll, {}, *g);
         glide(*scroll, *g, dt);
+        gliding_ = gliding_ || scroll->velocity.x != 0 || scroll->velocity.y != 0;
       }
   blink_ += dt;
   if (!focused_) return;

@@ -56,6 +56,8 @@ class UiSystem {
   const UiElement* find(const SceneObject* object) const;
   const std::vector<UiElement>& elements() const { return elements_; }
   const Pointer& pointer() const { return pointer_; }
+  // A scroll view glides on after a drag (its inertia moves it in every frame).
+  bool gliding() const { return gliding_; }
   // Seconds of engine time until the caret's blink next turns it on or off (infinite while
   // no field is edited): when a back end that redraws only on change must draw again.
   double secondsToCaretBlink() const;
@@ -82,6 +84,7 @@ class UiSystem {
   Pointer pointer_;
   Gesture gesture_;
   InputField* focused_ = nullptr;
+  bool gliding_ = false;
   double blink_ = 0;  // seconds since the caret last started a blink period
   const TextMetrics* metrics_ = nullptr;  // the last layout's
 };

@@ -4,17 +4,29 @@
 #include "platform/FileUrl.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <set>
 #include <utility>
 
+#include "platform/BackgroundWorker.hpp"
+
 namespace nocturo {
+
+// Where a worker leaves an answer it made; shared, so a request dropped meanwhile leaves the
+// worker nothing dangling.
+struct DeferredAnswer {
+  std::atomic<bool> ready = false;
+  InProcessAnswer answer;
+};
 
 struct WebRequest::State {
   const CurlLibrary* curl = nullptr;  // set with easy
   CURL* easy = nullptr;
   WebClient::Multi* multi = nullptr;
+  std::shared_ptr<DeferredAnswer> deferred;  // while an in-process answer is being made
+  std::shared_ptr<const Image> image;        // a picture answered in process
   bool done = false;
   float progress = 0;
   long status = 0;
@@ -30,6 +42,7 @@ struct WebClient::Multi {
   const CurlLibrary* curl = nullptr;  // set with handle, at the first network request
   CURLM* handle = nullptr;
   std::set<WebRequest::State*> running;
+  std::set<WebRequest::State*> deferred;  // in-process answers being made on the worker
   // file:// answers, read at once and done at the next pump, as a transfer would be.
   std::set<WebRequest::State*> readLocally;
 };
@@ -170,20 +183,24 @@ void answerFromFile(WebRequest::State* s, WebClient::Multi* multi, const std::st
   multi->readLocally.insert(s);
 }
 
-void answerInProcess(WebRequest::State* s, const InProcessResponder& responder, const std::string& target) {
-  InProcessAnswer answer;
+InProcessAnswer madeSafely(const std::function<InProcessAnswer()>& make) {
   try {
-    answer = responder(target);
+    return make();
   } catch (...) {
-    answer = {500, ""};
+    return {500, ""};
   }
+}
+
+void applyAnswer(WebRequest::State* s, const InProcessAnswer& answer) {
   s->status = answer.status;
   if (answer.body.size() > s->maxBody)
     s->error = "response body exceeds the limit of " + std::to_string(s->maxBody) + " bytes";
   else if (answer.status >= 400)
     s->error = "HTTP error " + std::to_string(answer.status);
-  else
+  else {
     s->body.assign(answer.body.begin(), answer.body.end());
+    s->image = answer.image;
+  }
   s->done = true;
   s->progress = 1;
 }
@@ -194,6 +211,7 @@ void detach(WebRequest::State* s) {
     s->curl->multi_remove_handle(s->multi->handle, s->easy);
     s->multi->running.erase(s);
   }
+  if (s->multi) s->multi->deferred.erase(s);
   s->multi = nullptr;
 }
 
@@ -213,15 +231,31 @@ long WebRequest::status() const { return state_->status; }
 const std::vector<uint8_t>& WebRequest::bytes() const { return state_->body; }
 std::string WebRequest::text() const { return {state_->body.begin(), state_->body.end()}; }
 Result<Image> WebRequest::image() const {
+  if (state_->image) return *state_->image;
   return decodeImage(state_->body, kLargestWebPicture, kLargestWebPicture);
 }
 Result<Image> WebRequest::image(int maxWidth, int maxHeight) const {
-  return decodeImage(state_->body, maxWidth, maxHeight);
+  auto shared = sharedImage(maxWidth, maxHeight);
+  if (!shared) return Error{shared.error()};
+  return **shared;
+}
+Result<std::shared_ptr<const Image>> WebRequest::sharedImage(int maxWidth, int maxHeight) const {
+  if (const auto& image = state_->image) {
+    if (image->width > maxWidth || image->height > maxHeight)
+      return Error{"image of " + std::to_string(image->width) + "x" + std::to_string(image->height) + " is larger than " +
+                   std::to_string(maxWidth) + "x" + std::to_string(maxHeight)};
+    return image;
+  }
+  Result<Image> decoded = decodeImage(state_->body, maxWidth, maxHeight);
+  if (!decoded) return Error{decoded.error()};
+  return std::shared_ptr<const Image>(std::make_shared<Image>(std::move(*decoded)));
 }
 
 WebClient::WebClient(WebOptions options) : options_(std::move(options)), multi_(std::make_unique<Multi>()) {}
 
 WebClient::~WebClient() {
+  worker_.reset();  // before the requests: a job running now finishes into its own slot
+  for (WebRequest::State* s : std::set(multi_->deferred)) detach(s);
   for (WebRequest::State* s : std::set(multi_->running)) detach(s);
   for (WebRequest::State* s : multi_->readLocally) s->multi = nullptr;
   if (multi_->handle) multi_->curl->multi_cleanup(multi_->handle);
@@ -239,7 +273,10 @@ std::unique_ptr<WebRequest> WebClient::get(const std::string& url, size_t maxBod
     std::string host, target;
     if (splitHttpsUrl(url, host, target))
       if (auto it = inProcess_.find(host); it != inProcess_.end()) {
-        answerInProcess(state.get(), it->second, target);
+        const InProcessResponder& responder = it->second;
+        InProcessAnswer answer = madeSafely([&] { return responder(target); });
+        if (answer.later && background_) defer(*state, std::move(answer.later));
+        else applyAnswer(state.get(), answer.later ? madeSafely(answer.later) : answer);
         return std::unique_ptr<WebRequest>(new WebRequest(std::move(state)));
       }
   }
@@ -265,7 +302,29 @@ std::unique_ptr<WebRequest> WebClient::get(const std::string& url, size_t maxBod
   return std::unique_ptr<WebRequest>(new WebRequest(std::move(state)));
 }
 
+void WebClient::defer(WebRequest::State& state, std::function<InProcessAnswer()> make) {
+  if (!worker_) worker_ = std::make_unique<BackgroundWorker>();
+  auto slot = std::make_shared<DeferredAnswer>();
+  state.deferred = slot;
+  state.multi = multi_.get();
+  multi_->deferred.insert(&state);
+  worker_->post([slot, make = std::move(make)] {
+    slot->answer = madeSafely(make);
+    slot->ready.store(true, std::memory_order_release);
+  });
+}
+
+void WebClient::pumpDeferred() {
+  for (WebRequest::State* s : std::set(multi_->deferred)) {
+    if (!s->deferred->ready.load(std::memory_order_acquire)) continue;
+    applyAnswer(s, s->deferred->answer);
+    s->deferred.reset();
+    detach(s);
+  }
+}
+
 void WebClient::pump() {
+  if (!multi_->deferred.empty()) pumpDeferred();
   for (WebRequest::State* s : std::exchange(multi_->readLocally, {})) {
     s->done = true;
     s->progress = 1;
@@ -298,7 +357,11 @@ bool WebClient::isLocal(const std::string& url) const {
 }
 
 void WebClient::wait(double maxSeconds) {
-  if (multi_->running.empty() || !(maxSeconds > 0)) return;
+  if (!(maxSeconds > 0)) return;
+  if (multi_->running.empty()) {
+    if (!multi_->deferred.empty() && worker_) worker_->waitForAJob(maxSeconds);
+    return;
+  }
   const int timeoutMs = static_cast<int>(std::ceil(std::min(maxSeconds, 60.0) * 1000.0));
   multi_->curl->multi_poll(multi_->handle, nullptr, 0, timeoutMs, nullptr);
 }
@@ -313,7 +376,9 @@ Result<bool> WebClient::startMulti() {
   return true;
 }
 
-size_t WebClient::active() const { return multi_->running.size() + multi_->readLocally.size(); }
+size_t WebClient::active() const {
+  return multi_->running.size() + multi_->readLocally.size() + multi_->deferred.size();
+}
 
 std::string progressPercentText(float progress) {
   return std::to_string(static_cast<int>(std::ceil(progress * 100.0f)));

@@ -22,13 +22,25 @@ struct WebOptions {
 };
 
 class WebClient;
+class BackgroundWorker;
 
 inline constexpr int kLargestWebPicture = 8192;
 
 // An answer made inside the process for a host served without a network.
 struct InProcessAnswer {
+  InProcessAnswer() = default;
+  InProcessAnswer(long status, std::string body, std::shared_ptr<const Image> image = nullptr)
+      : status(status), body(std::move(body)), image(std::move(image)) {}
+
   long status = 200;
   std::string body;
+  // A picture made in process, handed to image() as it is: encoding it only for the same
+  // process to decode it again would cost as much as drawing it.
+  std::shared_ptr<const Image> image;
+  // An answer too long to make within a frame says how to make it: the client then makes it
+  // on its worker thread (when it answers in the background) and the request ends on the
+  // first pump after. It runs off the main thread and must touch nothing of it.
+  std::function<InProcessAnswer()> later;
 };
 // Receives the request target as sent ("/path?query") and must not throw.
 using InProcessResponder = std::function<InProcessAnswer(const std::string& target)>;
@@ -52,15 +64,18 @@ class WebRequest {
   // kLargestWebPicture on a side, or only when the header says it is at most maxWidth × maxHeight.
   Result<Image> image() const;
   Result<Image> image(int maxWidth, int maxHeight) const;
+  // The same as a handle: an answer made in process hands its picture over without a copy.
+  Result<std::shared_ptr<const Image>> sharedImage(int maxWidth, int maxHeight) const;
   // co_await *request in a frame task: resumes on the first later frame on which it is done.
   WaitUntil operator co_await() const {
-    return WaitUntil{[this] { return done(); }};
+    return WaitUntil{[this] { return done(); }, false};
   }
 
   struct State;
 
  private:
   friend class WebClient;
+class BackgroundWorker;
   explicit WebRequest(std::unique_ptr<State> state);
   std::unique_ptr<State> state_;
 };
@@ -79,7 +94,13 @@ class WebClient {
   std::unique_ptr<WebRequest> get(const std::string& url, size_t maxBodyBytes = 0);
   // From now on https://<host>/… is answered by the responder, the way file:// is read from
   // disk: in the same frame, with no network. Host names compare without regard to case.
+  // An answer the responder defers (InProcessAnswer::later) is made on the worker thread
+  // when the client answers in the background, else at once.
   void serveInProcess(const std::string& host, InProcessResponder responder);
+  // Whether deferred in-process answers are made off the calling thread. Off by default, so
+  // that runs with fixed frames (tests, scripted sessions) get every answer in the frame that
+  // asked, as before; a loop that draws on change turns it on.
+  void answerInBackground(bool background) { background_ = background; }
   // True for URLs answered without a network: file:// and the hosts served in process.
   bool isLocal(const std::string& url) const;
   void pump();
@@ -94,12 +115,16 @@ class WebClient {
 
  private:
   const InProcessResponder* responderFor(const std::string& url) const;
+  void defer(WebRequest::State& state, std::function<InProcessAnswer()> make);
+  void pumpDeferred();
   // libcurl and its multi handle, at the first request that needs the network.
   Result<bool> startMulti();
 
   WebOptions options_;
   std::unique_ptr<Multi> multi_;
   std::map<std::string, InProcessResponder> inProcess_;  // by lower-case host
+  bool background_ = false;
+  std::unique_ptr<BackgroundWorker> worker_;  // made with the first deferred answer
 };
 
 // Whole percentage for progress labels: the ceiling of progress × 100, "0" to "100".

@@ -36,6 +36,20 @@ SkyReportData runSkyReport(const SkyRequest& request) {
   return nocturo::runSkyReport(*openEngine(backend, request.dataDir, request.web), request);
 }
 
+// The report reads where the bodies come to rest: their motion is jumped to its end, not
+// played for the two seconds (120 frames) it takes on the screen. What frames remain are the
+// loading indicator's one second, which the toast and indicator read off must see pass.
+TEST(SkyReport, JumpsTheMotionToItsEnd) {
+  testing::TempDir dir;
+  const SkyRequest request = tokyo(dir.path(), "file://" + testing::shippedDataDir() + "/");
+  HeadlessBackend backend(request.at);
+  auto engine = openEngine(backend, request.dataDir, request.web);
+  SkyReportData r = nocturo::runSkyReport(*engine, request);
+  ASSERT_TRUE(r.ready);
+  EXPECT_EQ(engine->tweens().count(), 0u);
+  EXPECT_LE(engine->frameCount(), 64u);
+}
+
 TEST(SkyReport, FromTheShippedDataWithoutNetwork) {
   testing::TempDir dir;
   SkyReportData r = runSkyReport(tokyo(dir.path(), "file://" + testing::shippedDataDir() + "/"));

@@ -23,10 +23,16 @@ void serveEmbeddedMaps(WebClient& web, const std::string& host) {
   auto places = std::make_shared<EmbeddedPlaceService>();
   auto maps = std::make_shared<EmbeddedStaticMapService>(
       [](const GeoBox& box) { return townsIn(Gazetteer::shared(), box); }, EmbeddedStaticMapService::kDefaultEarthPicture);
+  // The picture is drawn off the main loop and handed over as it is, with no PNG between.
   web.serveInProcess(host, [places, maps](const std::string& target) -> InProcessAnswer {
     if (!target.starts_with("/maps/api/staticmap")) return places->answer(target);
-    EmbeddedAnswer drawn = maps->answer(target);
-    return {drawn.status, std::string(drawn.body.begin(), drawn.body.end())};
+    InProcessAnswer deferred;
+    deferred.later = [maps, target]() -> InProcessAnswer {
+      Result<std::shared_ptr<const Image>> drawn = maps->picture(target);
+      if (!drawn) return {400, drawn.error()};
+      return {200, "", *drawn};
+    };
+    return deferred;
   });
 }
 

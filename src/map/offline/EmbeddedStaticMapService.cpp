@@ -40,19 +40,40 @@ const Image* EmbeddedStaticMapService::earthPicture() {
 }
 
 EmbeddedAnswer EmbeddedStaticMapService::answer(const std::string& url) {
-  Result<StaticMapRequest> request = parseStaticMapRequest(url);
-  if (!request) return refusal(request.error());
-  std::vector<Town> towns;
-  if (towns_) {
-    const GeoBox box = frameBox(*request);
-    for (Town& t : towns_(box))
-      if (box.contains(t.lat, t.lon)) towns.push_back(std::move(t));
-  }
-  Result<std::vector<uint8_t>> png = encodePng(drawStaticMap(*request, towns, earthPicture()));
+  Result<std::shared_ptr<const Image>> drawn = picture(url);
+  if (!drawn) return refusal(drawn.error());
+  Result<std::vector<uint8_t>> png = encodePng(**drawn);
   if (!png) return refusal(png.error());
   EmbeddedAnswer a;
   a.body = std::move(*png);
   return a;
+}
+
+Result<std::shared_ptr<const Image>> EmbeddedStaticMapService::picture(const std::string& url) {
+  Result<StaticMapRequest> request = parseStaticMapRequest(url);
+  if (!request) return Error{request.error()};
+  const Key key{request->lat, request->lon, request->zoom, request->size, request->scale, request->mapType};
+  for (auto it = kept_.begin(); it != kept_.end(); ++it)
+    if (it->key == key) {
+      Kept hit = *it;
+      kept_.erase(it);
+      kept_.push_front(hit);
+      return hit.picture;
+    }
+  std::shared_ptr<const Image> drawn = draw(*request);
+  kept_.push_front({key, drawn});
+  if (kept_.size() > kKeptPictures) kept_.pop_back();
+  return drawn;
+}
+
+std::shared_ptr<const Image> EmbeddedStaticMapService::draw(const StaticMapRequest& request) {
+  std::vector<Town> towns;
+  if (towns_) {
+    const GeoBox box = frameBox(request);
+    for (Town& t : towns_(box))
+      if (box.contains(t.lat, t.lon)) towns.push_back(std::move(t));
+  }
+  return std::make_shared<const Image>(drawStaticMap(request, towns, earthPicture()));
 }
 
 std::string staticMapsEndpoint(const std::string& mapsHost) { return "https://" + mapsHost + "/maps/api/staticmap"; }

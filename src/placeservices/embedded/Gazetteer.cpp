@@ -83,6 +83,9 @@ Gazetteer::Gazetteer(std::vector<GazetteerPlace> places) : places_(std::move(pla
             [&](uint32_t a, uint32_t b) { return places_[a].latitude < places_[b].latitude; });
 }
 
+Gazetteer::Gazetteer(Prebuilt, Parts parts)
+    : places_(std::move(parts.places)), words_(std::move(parts.words)), byLatitude_(std::move(parts.byLatitude)) {}
+
 std::string_view Gazetteer::wordText(const Word& w) const {
   const std::string& name = places_[w.place].foldedName;
   const size_t end = name.find(' ', w.start);

@@ -19,9 +19,26 @@ struct GazetteerPlace {
 // state, country, position and zone), searched by typed name and by nearness.
 class Gazetteer {
  public:
-  // The libgeonames data, read once on first use and shared (it never changes).
+  struct Word {
+    uint32_t place;
+    uint32_t start;  // byte offset of the word in the place's folded name
+  };
+  // Everything a gazetteer holds, folded and sorted already: what a prebuilt table stores.
+  struct Parts {
+    std::vector<GazetteerPlace> places;
+    std::vector<Word> words;           // every word of every folded name, sorted by its text
+    std::vector<uint32_t> byLatitude;  // indices sorted by latitude, for the nearness search
+  };
+
+  // The libgeonames data, read once on first use and shared (it never changes): from the
+  // prebuilt table in the cache directory when it was made from the same library, else from
+  // the library itself, writing the table for the next run.
   static const Gazetteer& shared();
+  // Folds the names and sorts the indexes.
   explicit Gazetteer(std::vector<GazetteerPlace> places);
+  // Takes them as they are (a table checked when it was read).
+  struct Prebuilt {};
+  Gazetteer(Prebuilt, Parts parts);
   Gazetteer(const Gazetteer&) = delete;
   Gazetteer& operator=(const Gazetteer&) = delete;
 
@@ -42,17 +59,16 @@ class Gazetteer {
   // The nearest place on the sphere; nothing only when the gazetteer is empty.
   std::optional<Nearest> nearest(double latitude, double longitude) const;
 
+  const std::vector<Word>& words() const { return words_; }
+  const std::vector<uint32_t>& byLatitude() const { return byLatitude_; }
+
  private:
-  struct Word {
-    uint32_t place;
-    uint32_t start;  // byte offset of the word in the place's folded name
-  };
   std::string_view wordText(const Word& w) const;
   std::vector<uint32_t> placesWithWordStarting(std::string_view prefix) const;
 
   std::vector<GazetteerPlace> places_;
-  std::vector<Word> words_;           // every word of every folded name, sorted by its text
-  std::vector<uint32_t> byLatitude_;  // indices sorted by latitude, for the nearness search
+  std::vector<Word> words_;
+  std::vector<uint32_t> byLatitude_;
 };
 
 // The great-circle distance in kilometres on a sphere of the Earth's mean radius.

@@ -1,6 +1,15 @@
 // The gazetteer's data: libgeonames, which Debian builds from the GeoNames dump of towns.
+#include <dlfcn.h>
 #include <geonames.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "core/Files.hpp"
+#include "core/Log.hpp"
+#include "placeservices/embedded/GazetteerTable.hpp"
 #include "placeservices/embedded/GeonamesReader.hpp"
 
 namespace nocturo {
@@ -32,9 +41,41 @@ std::vector<GazetteerPlace> readGeonames() {
   return places;
 }
 
+namespace {
+
+// The data is built into the library, so the library file is the source a table must match.
+std::optional<GazetteerSource> geonamesSource() {
+  Dl_info info{};
+  if (!dladdr(reinterpret_cast<void*>(&geonames_get_n_cities), &info) || !info.dli_fname) return std::nullopt;
+  struct stat st {};
+  if (::stat(info.dli_fname, &st) != 0) return std::nullopt;
+  return GazetteerSource{static_cast<uint64_t>(st.st_size),
+                         static_cast<int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
+std::unique_ptr<const Gazetteer> openGazetteer() {
+  const std::optional<GazetteerSource> source = geonamesSource();
+  const std::string path = gazetteerTablePath();
+  if (source)
+    if (auto parts = readGazetteerTable(path, *source))
+      return std::make_unique<const Gazetteer>(Gazetteer::Prebuilt{}, std::move(*parts));
+  auto read = std::make_unique<const Gazetteer>(readGeonames());
+  if (source) {
+    // A cache: a run that cannot keep it only reads the library again next time.
+    std::error_code ec;
+    std::filesystem::create_directories(Files::defaultCacheDirectory(), ec);
+    if (auto written = writeGazetteerTable(*read, *source, path); !written) Log::line("gazetteer table: " + written.error());
+  }
+  return read;
+}
+
+}  // namespace
+
+std::string gazetteerTablePath() { return Files::join(Files::defaultCacheDirectory(), "gazetteer.table"); }
+
 const Gazetteer& Gazetteer::shared() {
-  static const Gazetteer gazetteer(readGeonames());
-  return gazetteer;
+  static const std::unique_ptr<const Gazetteer> gazetteer = openGazetteer();
+  return *gazetteer;
 }
 
 }  // namespace nocturo

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "placeservices/embedded/Gazetteer.hpp"
@@ -7,5 +8,7 @@ namespace nocturo {
 
 // Every town of libgeonames, in its order (names folded later, by the Gazetteer).
 std::vector<GazetteerPlace> readGeonames();
+// Where the shared gazetteer's prebuilt table is kept: gazetteer.table in the cache directory.
+std::string gazetteerTablePath();
 
 }  // namespace nocturo

@@ -5,6 +5,29 @@
 
 #include "core/Log.hpp"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <link.h>
+
+extern "C" void* __tls_get_addr(void*);
+// LeakSanitizer scans each thread's dynamic TLS at exit through the thread's vector of TLS
+// blocks. The GL driver arrives by dlopen with TLS of its own, and a thread that never asks
+// for dynamic TLS afterwards keeps a vector from before it, which the scan then reads past
+// (a crash of the scan, not a leak). Asking once for every module's block brings it up to date.
+static void refreshThreadTls() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        if (info->dlpi_tls_modid != 0) {
+          struct { unsigned long module, offset; } index{info->dlpi_tls_modid, 0};
+          (void)__tls_get_addr(&index);
+        }
+        return 0;
+      },
+      nullptr);
+}
+#else
+static void refreshThreadTls() {}
+#endif
+
 #include "platform/SanitizerSuppressions.hpp"
 
 namespace nocturo {
@@ -72,6 +95,7 @@ Result<std::unique_ptr<GlWindow>> GlWindow::open(const WindowOptions& options) {
   w->context_ = SDL_GL_CreateContext(w->window_);
   if (!w->context_) return Error{std::string("cannot make an OpenGL 3.3 core context: ") + SDL_GetError()};
   SDL_GL_MakeCurrent(w->window_, w->context_);
+  refreshThreadTls();
   if (epoxy_gl_version() < 33) return Error{"OpenGL 3.3 is needed, the driver gives " + std::to_string(epoxy_gl_version())};
   setSwapInterval(options.vsync);
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -81,6 +105,7 @@ Result<std::unique_ptr<GlWindow>> GlWindow::open(const WindowOptions& options) {
 }
 
 GlWindow::~GlWindow() {
+  if (lastFrameFence_) glDeleteSync(static_cast<GLsync>(lastFrameFence_));
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -114,8 +139,29 @@ unsigned GlWindow::windowId() const { return SDL_GetWindowID(window_); }
 
 void GlWindow::swap() {
   constexpr Uint32 kRefreshMilliseconds = 16;
-  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_Delay(kRefreshMilliseconds);
-  else SDL_GL_SwapWindow(window_);
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) {
+    SDL_Delay(kRefreshMilliseconds);
+    return;
+  }
+  SDL_GL_SwapWindow(window_);
+  // The previous frame, not this one: the CPU may build the next frame while the GPU draws
+  // this one, but never gets further ahead than that.
+  if (lastFrameFence_) {
+    constexpr GLuint64 kOneSecond = 1'000'000'000;
+    auto fence = static_cast<GLsync>(lastFrameFence_);
+    glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, kOneSecond);
+    glDeleteSync(fence);
+  }
+  lastFrameFence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+}
+
+double GlWindow::refreshSeconds() const {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+    return 1.0 / mode.refresh_rate;
+  return 1.0 / 60.0;
 }
 
 }  // namespace nocturo

@@ -37,13 +37,17 @@ class GlWindow {
   unsigned windowId() const;
   const std::string& rendererName() const { return renderer_; }
   // Shows the drawn frame. A minimised window shows nothing and would not pace on the
-  // display, so the call waits about one refresh instead of spinning.
+  // display, so the call waits about one refresh instead of spinning. Then waits until the
+  // GPU has finished the frame before, so at most one frame's work is ever queued.
   void swap();
+  // One period of the display the window is on (1/60 s where the display does not say).
+  double refreshSeconds() const;
 
  private:
   GlWindow() = default;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  void* lastFrameFence_ = nullptr;  // GLsync of the frame shown last
   std::string renderer_;
 };
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "platform/window/GlRenderer.hpp"
 #include "platform/window/SdlEventPump.hpp"
@@ -29,7 +31,8 @@ WindowBackend::WindowBackend(std::unique_ptr<GlWindow> window, const WindowOptio
       renderer_(std::make_unique<GlRenderer>()),
       metrics_(std::make_unique<FontTextMetrics>(renderer_->textFont())),
       sensors_(sensors),
-      capture_(options.dataDirectory) {}
+      capture_(options.dataDirectory),
+      paced_(options.vsync) {}
 
 WindowBackend::~WindowBackend() {
   metrics_.reset();
@@ -42,12 +45,43 @@ bool WindowBackend::pumpEvents(Input& input) {
   return events_->pump(input);
 }
 
+double WindowBackend::secondsSince(uint64_t counter) {
+  return static_cast<double>(SDL_GetPerformanceCounter() - counter) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Time spent waiting for events was asked for (a toast's timer, the sky's next step), so it
+// counts in full; only the rest is capped.
 float WindowBackend::frameSeconds() {
-  uint64_t now = SDL_GetPerformanceCounter();
-  float seconds = lastFrame_ == 0 ? kFirstFrame
-                                  : static_cast<float>(now - lastFrame_) / static_cast<float>(SDL_GetPerformanceFrequency());
-  lastFrame_ = now;
-  return std::clamp(seconds, 0.0f, kLongestFrame);
+  const double busy = lastFrame_ == 0 ? kFirstFrame : secondsSince(lastFrame_) - waited_;
+  const double seconds = std::clamp(busy, 0.0, static_cast<double>(kLongestFrame)) + (lastFrame_ == 0 ? 0 : waited_);
+  lastFrame_ = SDL_GetPerformanceCounter();
+  waited_ = 0;
+  return static_cast<float>(seconds);
+}
+
+// X11 and Wayland block on the display connection; for any other driver (the offscreen one)
+// SDL's own wait polls every millisecond, so the wait polls every 10 ms itself instead.
+bool WindowBackend::waitForEvents(double maxSeconds) {
+  const uint64_t start = SDL_GetPerformanceCounter();
+  // Whole milliseconds, rounded up, so that a wait never ends just before what it waits for.
+  const int ms = static_cast<int>(std::ceil(std::clamp(maxSeconds, 0.0, 3600.0) * 1000.0));
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool blocks = driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
+  bool event = false;
+  if (blocks || ms == 0) {
+    event = SDL_WaitEventTimeout(nullptr, ms) == 1;
+  } else {
+    constexpr int kPollMs = 10;
+    for (int left = ms; !event;) {
+      SDL_PumpEvents();
+      event = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+      if (event || left <= 0) break;
+      SDL_Delay(static_cast<Uint32>(std::min(left, kPollMs)));
+      left = ms - static_cast<int>(secondsSince(start) * 1000.0);
+    }
+  }
+  waited_ += secondsSince(start);
+  return event;
 }
 
 void WindowBackend::draw(const DrawList& frame) {
@@ -56,7 +90,16 @@ void WindowBackend::draw(const DrawList& frame) {
   renderer_->draw(frame, w, h);
 }
 
-void WindowBackend::present() { window_->swap(); }
+void WindowBackend::present() {
+  window_->swap();
+  if (paced_) {
+    // A swap that returns at once (vsync not honoured) would let frames run as fast as the
+    // driver draws them; the rest of the display's period is waited out instead.
+    const double left = window_->refreshSeconds() - (lastPresent_ == 0 ? 1 : secondsSince(lastPresent_));
+    if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+  }
+  lastPresent_ = SDL_GetPerformanceCounter();
+}
 
 const TextMetrics& WindowBackend::textMetrics() const { return *metrics_; }
 

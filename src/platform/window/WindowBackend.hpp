@@ -17,7 +17,14 @@
 // - Capture (WindowCapture): the drawn frame read back into a PNG.
 // - Share (DesktopShare): xdg-email with subject, body and attachment, never waiting on it.
 // - Clipboard (SdlClipboard): the desktop's clipboard text, for cut, copy and paste.
-// - Clock: the system clock; frames last as long as they really took, capped at 0.1 s.
+// - Clock: the system clock; frames last as long as they really took, capped at 0.1 s, plus
+//   any time the loop spent waiting for events.
+// - Redraw on change: the engine draws only when something changed or is due and waits in
+//   SDL_WaitEventTimeout in between. Where vsync was asked for but is not honoured (Xvfb,
+//   the offscreen driver, some compositors), present() holds frames to the display's rate.
+// - Frames in flight: present() waits for the previous frame's fence, so the driver never
+//   holds more than one frame of queued work (a software driver with no display to pace it
+//   would otherwise queue frames, and their memory, without bound).
 //
 // - Sensors: whatever the app hands in (on Linux, the desktop's location service, or a
 //   fixed position from --gps or the installation's "gps").
@@ -64,6 +71,8 @@ class WindowBackend final : public Backend {
   float frameSeconds() override;
   void draw(const DrawList& frame) override;
   void present() override;
+  bool redrawsOnChange() const override { return true; }
+  bool waitForEvents(double maxSeconds) override;
   const TextMetrics& textMetrics() const override;
   Sensors& sensors() override { return sensors_; }
   ScreenCapture& capture() override { return capture_; }
@@ -79,6 +88,7 @@ class WindowBackend final : public Backend {
 
  private:
   WindowBackend(std::unique_ptr<GlWindow> window, const WindowOptions& options, Sensors& sensors);
+  static double secondsSince(uint64_t counter);
 
   // The window goes last: everything below holds GL objects of its context.
   std::unique_ptr<GlWindow> window_;
@@ -91,6 +101,9 @@ class WindowBackend final : public Backend {
   DesktopShare share_;
   SdlClipboard clipboard_;
   uint64_t lastFrame_ = 0;
+  double waited_ = 0;  // seconds spent in waitForEvents since the last frame began
+  bool paced_;         // vsync asked for: no faster than the display even where it is ignored
+  uint64_t lastPresent_ = 0;
 };
 
 }  // namespace nocturo

@@ -60,5 +60,64 @@ TEST_F(EmbeddedMapsHostTest, AnswersTheStaticMapAndThePlaceLookups) {
   EXPECT_NE(geocode->text().find("\"status\""), std::string::npos);
 }
 
+// A window's engine answers in the background: the map is drawn while frames go on, arrives
+// as the picture itself, and a map asked for again (same centre, zoom, size, scale, type) is
+// the one already drawn.
+class BackgroundMapsTest : public EmbeddedMapsHostTest {
+ protected:
+  BackgroundMapsTest() { engine().web().answerInBackground(true); }
+  std::unique_ptr<WebRequest> ask(const std::string& query) {
+    auto request = engine().web().get("https://places.nocturo.invalid/maps/api/staticmap?key=&" + query);
+    EXPECT_FALSE(request->done()) << "drawn off the frame, not inside the call";
+    const uint64_t before = engine().frameCount();
+    EXPECT_TRUE(framesUntilWall([&] { return request->done(); }, 30));
+    EXPECT_GE(engine().frameCount(), before + 1) << "frames went on meanwhile";
+    return request;
+  }
+};
+
+TEST_F(BackgroundMapsTest, ArrivesWhileFramesGoOnAndIsKeptPerView) {
+  const std::string tokyo = "center=35.6813,139.7663&zoom=11&size=256x256&scale=1&maptype=roadmap&sensor=false";
+  auto first = ask(tokyo);
+  ASSERT_EQ(first->error(), "");
+  auto picture = first->sharedImage(256, 256);
+  ASSERT_TRUE(picture.ok()) << picture.error();
+  EXPECT_EQ((*picture)->width, 256);
+  EXPECT_FALSE(first->sharedImage(128, 128).ok()) << "the size limit holds for a picture handed over";
+
+  struct Case {
+    const char* what;
+    std::string query;
+    bool same;
+  };
+  const std::vector<Case> cases = {
+      {"the same view", tokyo, true},
+      {"another zoom", "center=35.6813,139.7663&zoom=12&size=256x256&scale=1&maptype=roadmap&sensor=false", false},
+      {"another type", "center=35.6813,139.7663&zoom=11&size=256x256&scale=1&maptype=terrain&sensor=false", false},
+      {"another centre", "center=35.7,139.7663&zoom=11&size=256x256&scale=1&maptype=roadmap&sensor=false", false},
+      {"another size", "center=35.6813,139.7663&zoom=11&size=200x200&scale=1&maptype=roadmap&sensor=false", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto again = ask(c.query);
+    auto shown = again->sharedImage(256, 256);
+    ASSERT_TRUE(shown.ok()) << shown.error();
+    EXPECT_EQ(shown->get() == picture->get(), c.same);
+  }
+
+  auto refused = ask("size=512x512&scale=1&maptype=roadmap&sensor=false");
+  EXPECT_NE(refused->error(), "") << "a request the map cannot draw still fails";
+}
+
+// A request dropped while its map is being drawn leaves nothing behind for the worker.
+TEST_F(BackgroundMapsTest, ARequestDroppedWhileDrawnIsForgotten) {
+  auto dropped = engine().web().get(
+      "https://places.nocturo.invalid/maps/api/staticmap?key=&center=1,2&zoom=9&size=320x320&scale=1&maptype=roadmap");
+  EXPECT_EQ(engine().web().active(), 1u);
+  dropped.reset();
+  EXPECT_EQ(engine().web().active(), 0u);
+  frames(2);
+}
+
 }  // namespace
 }  // namespace nocturo

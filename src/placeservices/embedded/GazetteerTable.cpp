@@ -1,0 +1,214 @@
+#include "placeservices/embedded/GazetteerTable.hpp"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Files.hpp"
+
+namespace nocturo {
+namespace {
+
+constexpr char kMagic[8] = {'N', 'O', 'C', 'G', 'A', 'Z', 'T', '\n'};
+constexpr uint32_t kVersion = 1;
+
+struct Header {
+  char magic[8];
+  uint32_t version;
+  uint32_t sectionCount;
+  uint64_t sourceSize;
+  int64_t sourceModifiedNs;
+};
+struct Section {
+  char tag[4];
+  uint32_t zero;
+  uint64_t offset;
+  uint64_t size;
+};
+struct Text {
+  uint32_t offset, length;
+};
+constexpr size_t kTexts = 9;
+struct PlaceRecord {
+  std::array<Text, kTexts> texts;
+  double latitude, longitude;
+  uint32_t population, zero;
+};
+
+std::array<const std::string*, kTexts> textsOf(const GazetteerPlace& p) {
+  return {&p.name, &p.state, &p.country, &p.countryCode, &p.timeZone,
+          &p.foldedName, &p.foldedState, &p.foldedCountry, &p.foldedCode};
+}
+std::array<std::string*, kTexts> textsOf(GazetteerPlace& p) {
+  return {&p.name, &p.state, &p.country, &p.countryCode, &p.timeZone,
+          &p.foldedName, &p.foldedState, &p.foldedCountry, &p.foldedCode};
+}
+
+template <typename T>
+void append(std::string& out, const T* items, size_t count) {
+  out.append(reinterpret_cast<const char*>(items), count * sizeof(T));
+}
+
+// The texts once each, and the places pointing into them.
+void packPlaces(const Gazetteer& g, std::string& strings, std::vector<PlaceRecord>& records) {
+  std::unordered_map<std::string, Text> seen;
+  for (size_t i = 0; i < g.size(); ++i) {
+    const GazetteerPlace& p = g[i];
+    PlaceRecord r{};
+    const auto texts = textsOf(p);
+    for (size_t t = 0; t < kTexts; ++t) {
+      auto [it, fresh] = seen.try_emplace(*texts[t], Text{static_cast<uint32_t>(strings.size()),
+                                                          static_cast<uint32_t>(texts[t]->size())});
+      if (fresh) strings += *texts[t];
+      r.texts[t] = it->second;
+    }
+    r.latitude = p.latitude;
+    r.longitude = p.longitude;
+    r.population = p.population;
+    records.push_back(r);
+  }
+}
+
+// A read-only mapping of a whole file, unmapped when it goes.
+class Mapping {
+ public:
+  explicit Mapping(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+      void* at = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (at != MAP_FAILED) data_ = static_cast<const char*>(at), size_ = static_cast<size_t>(st.st_size);
+    }
+    ::close(fd);
+  }
+  ~Mapping() {
+    if (data_) ::munmap(const_cast<char*>(data_), size_);
+  }
+  Mapping(const Mapping&) = delete;
+  Mapping& operator=(const Mapping&) = delete;
+  const char* data() const { return data_; }
+  size_t size() const { return size_; }
+
+ private:
+  const char* data_ = nullptr;
+  size_t size_ = 0;
+};
+
+// A section's items, or nothing when the section is absent or does not fit the file.
+template <typename T>
+bool sectionItems(const Mapping& m, const Section* sections, uint32_t count, const char* tag, const T*& items,
+                  size_t& n) {
+  for (uint32_t i = 0; i < count; ++i) {
+    const Section& s = sections[i];
+    if (std::memcmp(s.tag, tag, 4) != 0) continue;
+    if (s.offset > m.size() || s.size > m.size() - s.offset || s.size % sizeof(T) != 0 || s.offset % alignof(T) != 0)
+      return false;
+    items = reinterpret_cast<const T*>(m.data() + s.offset);
+    n = s.size / sizeof(T);
+    return true;
+  }
+  return false;
+}
+
+Result<std::vector<GazetteerPlace>> unpackPlaces(const PlaceRecord* records, size_t count, const char* strings,
+                                                size_t stringBytes) {
+  std::vector<GazetteerPlace> places(count);
+  for (size_t i = 0; i < count; ++i) {
+    const PlaceRecord& r = records[i];
+    const auto texts = textsOf(places[i]);
+    for (size_t t = 0; t < kTexts; ++t) {
+      const Text& x = r.texts[t];
+      if (x.offset > stringBytes || x.length > stringBytes - x.offset) return Error{"a text outside the table"};
+      texts[t]->assign(strings + x.offset, x.length);
+    }
+    places[i].latitude = r.latitude;
+    places[i].longitude = r.longitude;
+    places[i].population = r.population;
+  }
+  return places;
+}
+
+}  // namespace
+
+Result<bool> writeGazetteerTable(const Gazetteer& g, const GazetteerSource& source, const std::string& path) {
+  std::string strings;
+  std::vector<PlaceRecord> records;
+  packPlaces(g, strings, records);
+  while (strings.size() % 8) strings += '\0';  // the sections after it stay aligned
+  const std::array<std::pair<const char*, size_t>, 4> parts = {{
+      {"STRS", strings.size()},
+      {"PLAC", records.size() * sizeof(PlaceRecord)},
+      {"WORD", g.words().size() * sizeof(Gazetteer::Word)},
+      {"BLAT", g.byLatitude().size() * sizeof(uint32_t)},
+  }};
+  Header header{};
+  std::memcpy(header.magic, kMagic, sizeof kMagic);
+  header.version = kVersion;
+  header.sectionCount = parts.size();
+  header.sourceSize = source.size;
+  header.sourceModifiedNs = source.modifiedNs;
+  std::string out;
+  append(out, &header, 1);
+  uint64_t offset = sizeof(Header) + parts.size() * sizeof(Section);
+  for (const auto& [tag, size] : parts) {
+    Section s{};
+    std::memcpy(s.tag, tag, 4);
+    s.offset = offset;
+    s.size = size;
+    append(out, &s, 1);
+    offset += (size + 7) / 8 * 8;
+  }
+  out += strings;
+  auto pad = [&] { while (out.size() % 8) out += '\0'; };
+  append(out, records.data(), records.size());
+  pad();
+  append(out, g.words().data(), g.words().size());
+  pad();
+  append(out, g.byLatitude().data(), g.byLatitude().size());
+  const std::string partial = path + ".part-" + std::to_string(::getpid());
+  if (auto written = Files::writeText(partial, out); !written) return Error{written.error()};
+  return Files::rename(partial, path);
+}
+
+Result<Gazetteer::Parts> readGazetteerTable(const std::string& path, const GazetteerSource& source) {
+  const Mapping m(path);
+  if (!m.data()) return Error{"no table at " + path};
+  if (m.size() < sizeof(Header)) return Error{"not a gazetteer table"};
+  Header h;
+  std::memcpy(&h, m.data(), sizeof h);
+  if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.version != kVersion) return Error{"not a gazetteer table"};
+  if (h.sourceSize != source.size || h.sourceModifiedNs != source.modifiedNs) return Error{"the table is stale"};
+  if (h.sectionCount > (m.size() - sizeof(Header)) / sizeof(Section)) return Error{"the table is cut short"};
+  const auto* sections = reinterpret_cast<const Section*>(m.data() + sizeof(Header));
+  const char* strings = nullptr;
+  const PlaceRecord* records = nullptr;
+  const Gazetteer::Word* words = nullptr;
+  const uint32_t* byLatitude = nullptr;
+  size_t stringBytes = 0, placeCount = 0, wordCount = 0, latitudeCount = 0;
+  if (!sectionItems(m, sections, h.sectionCount, "STRS", strings, stringBytes) ||
+      !sectionItems(m, sections, h.sectionCount, "PLAC", records, placeCount) ||
+      !sectionItems(m, sections, h.sectionCount, "WORD", words, wordCount) ||
+      !sectionItems(m, sections, h.sectionCount, "BLAT", byLatitude, latitudeCount) || latitudeCount != placeCount)
+    return Error{"the table is cut short"};
+  auto places = unpackPlaces(records, placeCount, strings, stringBytes);
+  if (!places) return Error{places.error()};
+  Gazetteer::Parts parts;
+  parts.places = std::move(*places);
+  parts.words.assign(words, words + wordCount);
+  parts.byLatitude.assign(byLatitude, byLatitude + latitudeCount);
+  for (const Gazetteer::Word& w : parts.words)
+    if (w.place >= placeCount || w.start > parts.places[w.place].foldedName.size()) return Error{"a word outside the table"};
+  for (uint32_t i : parts.byLatitude)
+    if (i >= placeCount) return Error{"a place outside the table"};
+  return parts;
+}
+
+}  // namespace nocturo

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/Files.hpp"
+#include "placeservices/embedded/Gazetteer.hpp"
+#include "placeservices/embedded/GazetteerTable.hpp"
+#include "placeservices/embedded/GeonamesReader.hpp"
+#include "support/EngineFixture.hpp"
+
+namespace nocturo {
+namespace {
+
+constexpr GazetteerSource kSource{123456, 987654321};
+
+// The library's gazetteer, read once for all the tests here, and a table made from it.
+class GazetteerTableTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { library_ = new Gazetteer(readGeonames()); }
+  static void TearDownTestSuite() {
+    delete library_;
+    library_ = nullptr;
+  }
+  std::string table() {
+    const std::string path = dir_.file("gazetteer.table");
+    auto written = writeGazetteerTable(*library_, kSource, path);
+    EXPECT_TRUE(written) << written.error();
+    return path;
+  }
+  static Gazetteer* library_;
+  testing::TempDir dir_;
+};
+Gazetteer* GazetteerTableTest::library_ = nullptr;
+
+std::vector<std::string> names(const std::vector<const GazetteerPlace*>& places) {
+  std::vector<std::string> out;
+  for (const GazetteerPlace* p : places) out.push_back(p->name + ", " + p->state + ", " + p->country + ", " + p->timeZone);
+  return out;
+}
+
+TEST_F(GazetteerTableTest, GivesTheLibrarysAnswers) {
+  auto parts = readGazetteerTable(table(), kSource);
+  ASSERT_TRUE(parts) << parts.error();
+  const Gazetteer fromTable(Gazetteer::Prebuilt{}, std::move(*parts));
+  const Gazetteer& g = *library_;
+  ASSERT_EQ(fromTable.size(), g.size());
+  for (size_t i = 0; i < g.size(); ++i) {
+    const GazetteerPlace &a = g[i], &b = fromTable[i];
+    ASSERT_EQ(std::tie(a.name, a.state, a.country, a.countryCode, a.timeZone, a.latitude, a.longitude, a.population,
+                       a.foldedName, a.foldedState, a.foldedCountry, a.foldedCode),
+              std::tie(b.name, b.state, b.country, b.countryCode, b.timeZone, b.latitude, b.longitude, b.population,
+                       b.foldedName, b.foldedState, b.foldedCountry, b.foldedCode))
+        << a.name;
+  }
+  // The typed names and places of the place tests.
+  for (const char* typed : {"New York", "new york", "Zürich", "ZÜRICH", "São Paulo", "SAO PAULO", "St Johns", "Kolkata",
+                            "Tokyo, Japan", "Paris", "Paris, Texas", "paris /us", "York, GB", "  york  ", "Springfield",
+                            "york", "Xyzzyqwv", "", ",", "Paris, Atlantis", "\xff\xfe", "a"}) {
+    SCOPED_TRACE(typed);
+    EXPECT_EQ(names(fromTable.search(typed, 5)), names(g.search(typed, 5)));
+  }
+  const std::pair<double, double> points[] = {{35.681297, 139.76625}, {40.0, -73.0}, {-25.34, 131.04},
+                                              {64.14, -21.94},        {-18.1, 178.5}, {-17.7, -179.9}};
+  for (auto [lat, lon] : points) {
+    SCOPED_TRACE(std::to_string(lat) + "," + std::to_string(lon));
+    EXPECT_EQ(fromTable.nearest(lat, lon)->place->name, g.nearest(lat, lon)->place->name);
+  }
+}
+
+TEST_F(GazetteerTableTest, AStaleOrDamagedTableIsRefused) {
+  const std::string path = table();
+  EXPECT_FALSE(readGazetteerTable(path, {kSource.size + 1, kSource.modifiedNs})) << "another size of the library";
+  EXPECT_FALSE(readGazetteerTable(path, {kSource.size, kSource.modifiedNs + 1})) << "another build of it";
+  EXPECT_FALSE(readGazetteerTable(dir_.file("missing.table"), kSource));
+  auto whole = Files::readText(path);
+  ASSERT_TRUE(whole);
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  std::string pointsOutside = *whole;
+  pointsOutside[24 + 8] = '\x7f';  // the first section's offset, far past the end
+  const std::vector<Case> cases = {
+      {"empty", ""},
+      {"not a table", "hello, world, this is not a gazetteer table at all"},
+      {"only the header", whole->substr(0, 32)},
+      {"cut in the sections", whole->substr(0, 60)},
+      {"cut in the places", whole->substr(0, whole->size() / 2)},
+      {"cut before the last byte", whole->substr(0, whole->size() - 1)},
+      {"a section outside the file", pointsOutside},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string damaged = dir_.file("damaged.table");
+    ASSERT_TRUE(Files::writeText(damaged, c.bytes));
+    EXPECT_FALSE(readGazetteerTable(damaged, kSource));
+  }
+}
+
+}  // namespace
+}  // namespace nocturo
