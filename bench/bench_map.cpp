@@ -9,6 +9,7 @@
 
 #include "map/offline/EmbeddedMapsHost.hpp"
 #include "map/offline/EmbeddedStaticMapService.hpp"
+#include "map/offline/ShoreLines.hpp"
 #include "platform/Engine.hpp"
 #include "platform/headless/HeadlessBackend.hpp"
 
@@ -69,6 +70,14 @@ void BM_FramesWhileAMapIsMade(benchmark::State& state) {
   state.counters["map_ms"] = made / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FramesWhileAMapIsMade)->Arg(1)->Arg(2)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The GSHHG part alone: the land mask (a node every two pixels) and the three line dumps of
+// Tromsø's frame at zoom 11, 512 and 1024 pixels across.
+void BM_ReadShores(benchmark::State& state) {
+  const int nodes = static_cast<int>(state.range(0)) / 2 + 3;
+  for (auto _ : state) benchmark::DoNotOptimize(readShores(18.78, 19.13, 69.59, 69.71, 'h', nodes, nodes));
+}
+BENCHMARK(BM_ReadShores)->Arg(512)->Arg(1024)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

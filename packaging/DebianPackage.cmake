@@ -20,10 +20,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Fonts and icons of the window, the Earth maps (also the offline map's picture), the star
-# catalogue, the moon map, the gazetteer of the embedded place service, the zoneinfo; and
+# catalogue, the moon map, the gazetteer of the embedded place service, the zoneinfo, the
+# offline map's GSHHG shorelines; and
 # libcurl, which the programs open at their first network request rather than link.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libcurl4, fonts-dejavu-core, fonts-material-design-icons-iconfont, xplanet-images, xplanet, openuniverse-common, libgeonames-common, tzdata")
+  "libcurl4, fonts-dejavu-core, fonts-material-design-icons-iconfont, xplanet-images, xplanet, openuniverse-common, libgeonames-common, tzdata, gmt-gshhg-low, gmt-gshhg-high")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "geoclue-2.0")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 set(CPACK_DEB_COMPONENT_INSTALL OFF)

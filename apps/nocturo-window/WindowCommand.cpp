@@ -11,6 +11,7 @@
 #include "drivers/SkyCommand.hpp"
 
 #include "app/AppScene.hpp"
+#include "scene/FlyByView.hpp"
 #include "drivers/SkyReport.hpp"
 #include "platform/InstallationSettings.hpp"
 #include "core/Log.hpp"
@@ -70,12 +71,13 @@ std::unique_ptr<WindowBackend> openWindow(const CommandLine& line, LinuxSensors&
 // --frames or --screenshot, a scripted session drawn in the window.
 int runApp(const CommandLine& line) {
   if (const std::string stray = line.firstNotIn({"--window", "--gps", "--script", "--frames", "--screenshot",
-                                                 "--data-dir", "--base-url", "--ca-file", "--almanac"});
+                                                 "--data-dir", "--base-url", "--ca-file", "--almanac", "--flyby"});
       !stray.empty())
     return badFlag("unknown flag " + stray);
   if (line.gps && !parseFixedPosition(*line.gps)) return badFlag("--gps takes LAT,LON in degrees, such as 35.68,139.77");
   SessionOptions session = sessionOptionsOf(line);
   session.hasCompass = false;
+  session.flyBy = line.flyBy;
   std::string scriptText;
   if (line.script) {
     auto read = readScript(*line.script);
@@ -94,7 +96,8 @@ int runApp(const CommandLine& line) {
   SceneConfig config;
   config.dataServerBaseUrl = session.baseUrl;
   config.installation = session.installation;
-  composeScene(*engine, config);
+  AppScene scene = composeScene(*engine, config);
+  if (line.flyBy && scene.flyBy) scene.flyBy->open();
   engine->run();
   return 0;
 }

@@ -35,7 +35,9 @@
 #include "platform/Render.hpp"
 #include "share/ShareScene.hpp"
 #include "ui/DateViewer.hpp"
+#include "scene/FlyByView.hpp"
 #include "ui/MonthViewScene.hpp"
+#include "ui/PhaseFraming.hpp"
 #include "ui/UI_script.hpp"
 #include "ui/_LocationUI_Main.hpp"
 
@@ -135,7 +137,10 @@ AppScene composeScene(Engine& engine, const SceneConfig& config) {
   composeLocationPage(parts, s);
   // A device without a compass (the desktop) reads heading 0 for ever; the page says so.
   const bool compass = engine.sensors().hasCompass();
-  s.mapPageParts = composeMapPage(engine, {s.scripts, s.mapObjects, s.mapPage, s.earth, s.moon, s.sun},
+  const _getMoonLocation& m = *s.moonLocation;
+  s.mapPageParts = composeMapPage(engine,
+                                  {s.scripts, s.mapObjects, s.mapPage, s.earth, s.moon, s.sun, m.moon_map, m.sun_map,
+                                   m.moon_map_rise, m.moon_map_set, m.sun_map_rise, m.sun_map_set},
                                   {staticMapsEndpoint(installation.mapsHost), installation.apiKey, compass});
   // The carrier rests where the globe's top is the observer, until a place turns it.
   s.mapPageParts.earthBase->localPosition = {0, -63, 0};
@@ -147,6 +152,14 @@ AppScene composeScene(Engine& engine, const SceneConfig& config) {
   registerTemplates(engine.scene(), config);
   configurePages(*s.ui, config, s);
   configurePlaces(s);
+  s.flyBy = &composeFlyByView(engine, s.canvas, s.main);
+  // The info panel opens it; Escape brings the pages back.
+  SceneParts(engine.scene())
+      .button("FlyByButton", s.infoPanel, Layout::at({0.5f, 0}, {0, 380}, {360, 96}), "Fly-by view",
+              [v = s.flyBy] { v->open(); });
+  auto& framing = s.scripts->addComponent<PhaseFraming>();
+  framing.ui = s.ui;
+  framing.camera = s.main->bg_cam;
   return s;
 }
 

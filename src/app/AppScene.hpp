@@ -10,6 +10,7 @@ namespace nocturo {
 
 class DateViewer;
 class Engine;
+class FlyByView;
 class Main;
 class MoonPhase;
 class SceneObject;
@@ -63,6 +64,7 @@ struct AppScene {
   MonthView monthView;        // the moon's month over the pages  // the sun's day strip, the moon's state, the rise/set convention
   // The map page's globe, camera, markers and static map; the share control.
   MapPage mapPageParts;
+  FlyByView* flyBy = nullptr;
   ShareScene share;
   // The sample of the recyclable list, on a panel opened from the info panel.
   SceneObject* sampleListPanel = nullptr;

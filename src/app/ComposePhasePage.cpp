@@ -1,6 +1,7 @@
 #include "app/SceneComposition.hpp"
 #include "ephemeris/components/MoonPhase.hpp"
 #include "ephemeris/components/SetRiseTime.hpp"
+#include "ui/PhaseGlyph.hpp"
 #include "platform/UiControls.hpp"
 
 namespace nocturo {
@@ -8,6 +9,9 @@ namespace {
 
 constexpr float kBarLength = 900;  // canvas units: within the narrower portrait width
 constexpr Color kLine{1, 1, 1, 0.5f};
+// Behind each row of text: a dark veil that keeps white text at 4.5:1 or more against the
+// brightest sky the page clears to (the day's), and darkens the night's a little further.
+constexpr Color kBacking{0, 0, 0, 0.55f};
 
 // The page is 1920 units tall in portrait and 1080 in landscape (the canvas matches width
 // and height halfway), and the common bar covers its top 260 units on both. A row stands
@@ -30,8 +34,10 @@ constexpr RowAnchor rowAt(float portraitY, float landscapeY) {
 }
 
 // Portrait keeps its rows where anchors and pivots at 0.72, 0.6, 0.45 and 0.2 of the page's
-// height put them; in landscape each row clears the one above by about 15 units, counting
-// the marker and texts that hang above and below a bar (see phaseBar, riseSetBar).
+// height put them, and the camera draws the moon's disc small in the gap between the dates'
+// row and the sun's bar (PhaseFraming); in landscape the lens puts the disc left of the rows,
+// and each row clears the one above by about 15 units, counting the marker and texts that
+// hang above and below a bar (see phaseBar, riseSetBar).
 constexpr RowAnchor kPhaseRow = rowAt(1381.08f, 685);
 constexpr RowAnchor kDateRow = rowAt(1146, 565);
 constexpr RowAnchor kSunRow = rowAt(864.3f, 435);
@@ -54,6 +60,7 @@ SceneObject* endPoint(SceneParts& parts, const std::string& name, SceneObject* b
 SetRiseTime* riseSetBar(SceneParts& parts, const std::string& name, const std::string& title, SceneObject* page,
                         RowAnchor row) {
   SceneObject& bar = parts.ui(name, page, barAt(row, 6));
+  parts.image("Backing", &bar, Layout::centred({0, -22}, {960, 230}), kBacking).raycastTarget = false;
   parts.image("Line", &bar, Layout::fill(), kLine);
   parts.label("Title", &bar, Layout::centred({0, -80}, {300, 60}), title, 40);
   SceneObject& marker = parts.uiByTransform("Marker", &bar, Layout::centred({0, 20}, {48, 48}));
@@ -74,14 +81,16 @@ SetRiseTime* riseSetBar(SceneParts& parts, const std::string& name, const std::s
 // New moon at the left end, full in the middle, new again at the right.
 MoonPhase* phaseBar(SceneParts& parts, SceneObject* page) {
   SceneObject& bar = parts.ui("PhaseBar", page, barAt(kPhaseRow, 6));
+  parts.image("Backing", &bar, Layout::centred({0, -22}, {1080, 120}), kBacking).raycastTarget = false;
   parts.image("Line", &bar, Layout::fill(), kLine);
   const float half = kBarLength / 2;
   parts.label("NewLeft", &bar, Layout::centred({-half, -50}, {160, 50}), "New", 32);
   parts.label("Full", &bar, Layout::centred({0, -50}, {160, 50}), "Full", 32);
   parts.label("NewRight", &bar, Layout::centred({half, -50}, {160, 50}), "New", 32);
   SceneObject& marker = parts.uiByTransform("Marker", &bar, Layout::centred({-half, 0}, {56, 56}));
-  marker.addComponent<ImageControl>().sprite = Sprite{"moon_marker"};
+  marker.addComponent<RawImage>().raycastTarget = false;
   auto& widget = marker.addComponent<MoonPhase>();
+  marker.addComponent<PhaseGlyph>().phaseBar = &widget;
   widget.start_obj = endPoint(parts, "Start", &bar, -half);
   widget.end_obj = endPoint(parts, "End", &bar, half);
   return &widget;
@@ -100,6 +109,9 @@ TextLabel* dateLabel(SceneParts& parts, SceneObject* page, const std::string& na
 
 void composePhasePage(SceneParts& parts, AppScene& s) {
   SceneObject* page = s.phasePage;
+  parts.image("PlaceNameBacking", page, Layout::rowFromTop(280, 70, 48), kBacking).raycastTarget = false;
+  SceneObject& dates = parts.ui("DateRowBacking", page, rowLayout(kDateRow, {900, 70}));
+  parts.image("Backing", &dates, Layout::fill(), kBacking).raycastTarget = false;
   parts.label("PlaceName", page, Layout::rowFromTop(280, 70, 48), "", 44).gameObject().setTag("addressText");
   s.phaseBar = phaseBar(parts, page);
   s.nextFullLabel = dateLabel(parts, page, "NextFull", "Next full moon", -220);

@@ -5,6 +5,7 @@
 #include "ui/InfiniteScroll.hpp"
 #include "ui/Picker.hpp"
 #include "ui/SelfDestroy.hpp"
+#include "ui/WheelLook.hpp"
 #include "ui/_CityName.hpp"
 
 namespace nocturo {
@@ -34,23 +35,35 @@ SceneObject& dateItem(SceneParts& parts, SceneObject* parent, const SceneConfig&
   label.fontSize = config.wheelItemFontSize;
   label.color = config.pickerOffColor;
   item.addComponent<DateItem>();
+  // Readable at rest: drawn three times over by the picker's scale, about 40 units.
+  SceneObject& echo = parts.ui("Echo", &item, Layout::fill());
+  auto& shown = echo.addComponent<TextLabel>();
+  shown.fontSize = 14;
+  shown.color = config.pickerOffColor;
+  auto& copy = echo.addComponent<ItemEcho>();
+  copy.item = &label;
+  copy.restingSize = config.wheelItemFontSize;
   item.addComponent<TriggerZone2D>().size = {kPickerWidth, step / 2};
   return item;
 }
 
-// The picker: its root is the scroll view's viewport, one item tall, and the control that
-// closes it: a drag spins the wheel, a tap takes the day or hour in the zone. (A control
-// outside the root would be clipped away by the scroll view.) "View" is the wheel, the
-// scroll content; "Picker" the zone across its middle.
+// The picker: its root is the scroll view's viewport, three items tall over a "Done" strip,
+// and the control that closes it: a drag spins the wheel, a tap takes the day or hour in the
+// middle row. (A control outside the root would be clipped away by the scroll view.) "View"
+// is the wheel, the scroll content, anchored on the middle row; "Picker" the zone across it,
+// marked by a band and two rules.
 SceneObject& picker(SceneParts& parts, SceneObject* parent, const SceneConfig& config) {
-  const float step = config.wheelItemHeight;
-  SceneObject& root = parts.ui("Picker", parent, Layout::centred({0, 0}, {kPickerWidth, step}));
+  const float step = config.wheelItemHeight, done = step * 0.6f, height = 3 * step + done;
+  const Vector2 middle{0.5f, (done + 1.5f * step) / height};
+  // Hung by its top edge where the viewer puts it, below the viewer's labels, which the
+  // wheel changes as it turns.
+  SceneObject& root = parts.ui("Picker", parent, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}, {0, 0}, {kPickerWidth, height}});
   root.addComponent<ImageControl>().color = {0.03f, 0.04f, 0.1f, 0.95f};
   root.addComponent<ScrollRect>();
   auto& closer = root.addComponent<SelfDestroy>();
   root.addComponent<Button>().onClick = [&closer] { closer.destroyMyself(); };
 
-  SceneObject& view = parts.ui("View", &root, Layout::centred({0, 0}, {kPickerWidth, step}));
+  SceneObject& view = parts.ui("View", &root, Layout::at(middle, {0, 0}, {kPickerWidth, step}));
   auto& wheel = view.addComponent<InfiniteScroll>();
   SceneObject& prototype = dateItem(parts, &view, config);
   prototype.setName("Prototype");
@@ -58,14 +71,22 @@ SceneObject& picker(SceneParts& parts, SceneObject* parent, const SceneConfig& c
   wheel.itemTemplate = kDateItemTemplate;
   wheel.instantateItemCount = config.wheelItems;
   wheel.direction = Direction::Vertical;
+  root.addComponent<WheelStart>().wheel = &view;
 
-  SceneObject& zone = parts.ui("Picker", &root, Layout::centred({0, 0}, {kPickerWidth, step / 2}));
-  parts.image("Band", &zone, Layout::fill(), {1, 1, 1, 0.1f});
+  SceneObject& zone = parts.ui("Picker", &root, Layout::at(middle, {0, 0}, {kPickerWidth, step / 2}));
+  parts.image("Band", &zone, Layout::centred({0, 0}, {kPickerWidth, step}), {1, 1, 1, 0.12f}).raycastTarget = false;
+  for (float y : {step / 2, -step / 2})
+    parts.image("Rule", &zone, Layout::centred({0, y}, {kPickerWidth, 1.5f}), config.pickerOnColor).raycastTarget = false;
   zone.addComponent<TriggerZone2D>().size = {kPickerWidth, step / 2};
   auto& pick = zone.addComponent<Picker>();
   pick.onColor = config.pickerOnColor;
   pick.offColor = config.pickerOffColor;
 
+  // Over the wheel's lower end, opaque: what closes the picker, said in so many words.
+  SceneObject& strip = parts.ui("Done", &root, Layout::at({0.5f, 0}, {0, done / 2}, {kPickerWidth, done}));
+  strip.addComponent<ImageControl>().color = {0.12f, 0.14f, 0.22f, 1};
+  strip.getComponent<ImageControl>()->raycastTarget = false;
+  parts.label("Text", &strip, Layout::fill(), "Done", 16);
   return root;
 }
 

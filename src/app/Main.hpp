@@ -27,6 +27,7 @@ class _getUsrLocation;
 class Main : public Component {
  public:
   SceneObject* gps_button = nullptr;           // its child "Text" has a button and a label
+  bool readsInput = true;                      // the pages' keys and swipes; off under the fly-by
   DateViewer* dateViewer = nullptr;
   TextLabel* common_ui_city_name = nullptr;
   SceneObject* cityname_text_input = nullptr;  // holds the field with the typed city name

@@ -26,6 +26,8 @@ void Main::update() {
   curRot = std::fmod(curRot + rotSpeed * dt, 360.0f);
   if (const auto& sky = engine().renderSettings().skybox) sky->setFloat("_Rotation", curRot);
   if (rotSpeed != 0) engine().requestFrameWithin(kSkyStepDegrees / std::fabs(rotSpeed));
+  // While another view has the screen (the fly-by), its keys and drags are its own.
+  if (!readsInput) return;
   readKeys();
   readTouch();
   showSettingsNotice();

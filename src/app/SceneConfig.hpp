@@ -70,14 +70,14 @@ struct SceneConfig {
   // --- Pickers and wheels ---
   // Items of a wheel (the day and the hour pickers share one template). Labels run through
   // consecutive days or hours only with 3 items (the recycling shifts them for other
-  // counts); the wheel shows one item at a time, so three also keep its view filled while
-  // it scrolls.
+  // counts); the wheel shows three rows, the picked item in the middle one.
   int wheelItems = 3;
   // Item step in picker units; the picker is drawn three times its template size, so one
-  // item is 240 pixels tall on the portrait reference screen, a comfortable drag target.
-  float wheelItemHeight = 80;
+  // row is 168 units tall on the reference screen, a comfortable drag target, and the three
+  // rows with their "Done" strip fit below the viewer in landscape.
+  float wheelItemHeight = 56;
   // The zone multiplies an item's font size by 50 while the item is in it; size 1 keeps the
-  // items outside the zone out of the way and gives a readable 50 for the picked one.
+  // picked one at 50, far above the others, which a copy shows at a readable size (ItemEcho).
   int wheelItemFontSize = 1;
   // The picked item in warm moonlight, the others in the dim grey of the page markers.
   Color pickerOnColor{1.0f, 0.85f, 0.4f, 1};

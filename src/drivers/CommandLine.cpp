@@ -169,8 +169,8 @@ Result<CommandLine> readCommandLine(const std::vector<std::string>& args) {
       (flag == "sky" ? line.sky : line.month) = true;
       continue;
     }
-    if (flag == "--json" || flag == "--headless" || flag == "--almanac") {
-      (flag == "--json" ? line.json : flag == "--headless" ? line.headless : line.almanac) = true;
+    if (flag == "--json" || flag == "--headless" || flag == "--almanac" || flag == "--flyby") {
+      (flag == "--json" ? line.json : flag == "--headless" ? line.headless : flag == "--flyby" ? line.flyBy : line.almanac) = true;
       if (flag == "--almanac") line.installation.riseSet = "almanac";
       line.given.push_back(flag);
       continue;

@@ -25,6 +25,7 @@ struct CommandLine {
   bool headless = false;  // --headless
   bool json = false;      // --json
   bool almanac = false;   // --almanac: rise and set by the almanac's convention, over "rise_set"
+  bool flyBy = false;     // --flyby: the window opens on the fly-by view
 
   std::optional<std::string> place;
   std::optional<float> lat, lon;      // degrees, north and east positive

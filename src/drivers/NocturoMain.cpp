@@ -48,9 +48,9 @@ bool windowAvailable() { return set("SDL_VIDEODRIVER") || set("DISPLAY") || set(
 
 std::string windowUsage() {
   return "       nocturo [--window WxH] [--gps LAT,LON] [--data-dir DIR] [--base-url URL] [--ca-file FILE]\n"
-         "               [--script FILE|-] [--frames N] [--screenshot FILE] [--almanac]: the app in a window where\n"
-         "                    there is a display (or SDL_VIDEODRIVER=offscreen); --script, --frames and --screenshot\n"
-         "                    play a scripted session in it\n"
+         "               [--script FILE|-] [--frames N] [--screenshot FILE] [--almanac] [--flyby]: the app in a\n"
+         "                    window where there is a display (or SDL_VIDEODRIVER=offscreen); --script, --frames\n"
+         "                    and --screenshot play a scripted session in it; --flyby opens on the fly-by view\n"
          "       nocturo [--headless] [--window WxH] [sky flags]: the sky of one place and moment, in the\n"
          "                    window or (--headless, no display) as the printed report\n";
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/AppScene.hpp"
+#include "scene/FlyByView.hpp"
 #include "app/Main.hpp"
 #include "settings/SettingsKeys.hpp"
 #include "core/Format.hpp"
@@ -77,6 +78,7 @@ ScriptedSession::ScriptedSession(const SessionOptions& options, Backend* drawing
   config.dataServerBaseUrl = options.baseUrl;
   config.installation = options.installation;
   state_->scene = composeScene(*state_->engine, config);
+  if (options.flyBy && state_->scene.flyBy) state_->scene.flyBy->open();
 }
 
 ScriptedSession::~ScriptedSession() = default;

@@ -39,6 +39,7 @@ Result<std::vector<ScriptStep>> parseScript(const std::string& text);
 
 struct SessionOptions {
   std::string dataDir;  // the stored settings and the coefficient-file cache
+  bool flyBy = false;   // the scene starts on the fly-by view
   std::string baseUrl;  // the data server
   InstallationSettings installation;  // the place services' host and key
   WebOptions web;

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "map/BearingArtwork.hpp"
+#include "map/StaticMapFrame.hpp"
 #include "map/_Map.hpp"
 #include "map/_MapMoonSun.hpp"
 #include "map/_googleMap.hpp"
@@ -46,13 +48,65 @@ ImageControl* button(Scene& scene, const std::string& name, SceneObject* parent,
   return &image;
 }
 
-SceneObject& marker(Scene& scene, const std::string& name, SceneObject* parent, Color color, float size) {
-  SceneObject& o = scene.create(name, parent);
-  o.localScale = {size, size * 0.2f, size};
+// Pixels of the markers' pictures; their scene sizes keep the same proportions.
+constexpr int kArrowPixels[2] = {96, 576};
+constexpr int kLinePixels[2] = {48, 576};
+constexpr int kNeedlePixels[2] = {64, 256};
+
+// A picture lying flat on the ground, w × h scene units centred on its carrier, its top toward
+// north (−x, the direction an azimuth of 0 turns to) and its right toward east (+z).
+SceneObject& sign(Scene& scene, const std::string& name, SceneObject* carrier, Image picture, float w, float h) {
+  SceneObject& o = scene.create(name, carrier);
+  o.setLocalEulerAngles({90, -90, 0});
+  o.localScale = {w, h, 1};
   auto& renderer = o.addComponent<MeshRenderer>();
-  renderer.material = std::make_shared<Material>(name);
-  renderer.material->setColor("_Color", color);
+  renderer.mesh = "quad";
+  renderer.material = std::make_shared<Material>("marker");
+  renderer.material->setTexture("_MainTex", std::make_shared<const Image>(std::move(picture)));
   return o;
+}
+
+SceneObject* orMade(Scene& scene, SceneObject* given, const std::string& name, SceneObject* parent) {
+  return given ? given : &scene.create(name, parent);
+}
+
+// Within the map camera's view at every place and in both orientations: the view shows about
+// 4.4 units either side of the place across its shorter side, less what the page's bars cover.
+constexpr float kSunReach = 1.7f, kMoonReach = 1.55f, kLineReach = 2.0f;
+
+void composeBearing(Scene& scene, BearingBody body, SceneObject* bearing, float reach, SceneObject*& up,
+                    SceneObject*& down) {
+  const float width = reach * 2 * kArrowPixels[0] / kArrowPixels[1];
+  up = &sign(scene, "Up", bearing, bearingArrow(body, true, kArrowPixels[0], kArrowPixels[1]), width, reach * 2);
+  down = &sign(scene, "Down", bearing, bearingArrow(body, false, kArrowPixels[0], kArrowPixels[1]), width, reach * 2);
+  down->setActive(false);
+}
+
+// The rise and set marks stand at the place, turned to the azimuths of the crossings.
+void composeCrossing(Scene& scene, BearingBody body, bool rise, SceneObject* mark, SceneObject* markers) {
+  mark->setParent(markers, false);
+  mark->localPosition = {};
+  const float width = kLineReach * 2 * kLinePixels[0] / kLinePixels[1];
+  sign(scene, "Line", mark, crossingLine(body, rise, kLinePixels[0], kLinePixels[1]), width, kLineReach * 2);
+}
+
+void composeBearings(Scene& scene, const MapPageLinks& links, MapPage& page) {
+  SceneObject& markers = scene.create("MapMoonSun", page.mapObjects);
+  _MapMoonSun& m = markers.addComponent<_MapMoonSun>();
+  page.moonSun = &m;
+  m.moon = links.moon;
+  m.sun = links.sun;
+  m.atPlace = true;
+  m.moon_map = orMade(scene, links.moonBearing, "MoonBearing", &markers);
+  m.sun_map = orMade(scene, links.sunBearing, "SunBearing", &markers);
+  SceneObject* parent = m.moon_map->parent() ? m.moon_map->parent() : &markers;
+  // The lines first: the arrows are drawn over them, the moon's over the sun's.
+  composeCrossing(scene, BearingBody::Sun, true, orMade(scene, links.sunRise, "SunRise", parent), parent);
+  composeCrossing(scene, BearingBody::Sun, false, orMade(scene, links.sunSet, "SunSet", parent), parent);
+  composeCrossing(scene, BearingBody::Moon, true, orMade(scene, links.moonRise, "MoonRise", parent), parent);
+  composeCrossing(scene, BearingBody::Moon, false, orMade(scene, links.moonSet, "MoonSet", parent), parent);
+  composeBearing(scene, BearingBody::Sun, m.sun_map, kSunReach, m.sun_up, m.sun_down);
+  composeBearing(scene, BearingBody::Moon, m.moon_map, kMoonReach, m.moon_up, m.moon_down);
 }
 
 // The globe on its carrier: radius 63, so that its top, where the place is turned to, is the
@@ -84,8 +138,9 @@ void composeMapView(Scene& scene, MapPage& page, _Map& map) {
   page.mapCamera->setActive(false);
   map.mapCamera = page.mapCamera;
 
-  page.needle = &marker(scene, "CompassNeedle", page.mapObjects, {0.9f, 0.2f, 0.15f, 1}, 0.6f);
-  page.needle->localScale = {3, 0.05f, 0.3f};  // a bar along x: north-south when unturned
+  // Red end north (−x) when unturned; the heading turns it about the vertical.
+  page.needle = &scene.create("CompassNeedle", page.mapObjects);
+  sign(scene, "Needle", page.needle, compassNeedle(kNeedlePixels[0], kNeedlePixels[1]), 0.25f, 1.0f);
   map.needle = page.needle;
 }
 
@@ -108,8 +163,44 @@ void composeModes(Scene& scene, SceneObject* panel, const MapPageConfig& config,
   page.compassNote->setActive(!config.compassAvailable);
 }
 
+// A child of the picture stretched over a part of it: fractions of its width and height.
+SceneObject& part(Scene& scene, const std::string& name, SceneObject* parent, Vector2 from, Vector2 to) {
+  SceneObject& o = scene.create(name, parent);
+  auto& rect = o.addComponent<RectTransform>();
+  rect.anchorMin = from;
+  rect.anchorMax = to;
+  rect.sizeDelta = {};
+  return o;
+}
+
+void icon(SceneObject& o, const std::string& sprite, Color colour) {
+  auto& image = o.addComponent<ImageControl>();
+  image.sprite = Sprite{sprite};
+  image.color = colour;
+}
+
+RawImage& picture(SceneObject& o, Image image) {
+  auto& raw = o.addComponent<RawImage>();
+  raw.texture = std::make_shared<const Image>(std::move(image));
+  raw.raycastTarget = false;
+  return raw;
+}
+
+// An arrow over the picture from its centre, filled and hollow in turn.
+SceneObject* pictureBearing(Scene& scene, const std::string& name, SceneObject* map, BearingBody body,
+                            SceneObject*& up, SceneObject*& down) {
+  constexpr float kHalfWidth = 0.4f * kArrowPixels[0] / kArrowPixels[1];
+  SceneObject& o = part(scene, name, map, {0.5f - kHalfWidth, 0.1f}, {0.5f + kHalfWidth, 0.9f});
+  up = &part(scene, "Up", &o, {0, 0}, {1, 1});
+  picture(*up, bearingArrow(body, true, kArrowPixels[0], kArrowPixels[1]));
+  down = &part(scene, "Down", &o, {0, 0}, {1, 1});
+  picture(*down, bearingArrow(body, false, kArrowPixels[0], kArrowPixels[1]));
+  down->setActive(false);
+  return &o;
+}
+
 void composeStaticMap(Scene& scene, SceneObject* panel, const MapPageConfig& config, MapPage& page) {
-  page.staticMapImage = &uiObject(scene, "StaticMap", panel, {0, 100}, {900, 900});
+  page.staticMapImage = &uiObject(scene, "StaticMap", panel, {0, 80}, {860, 860});
   page.staticMapImage->addComponent<RawImage>();
   auto& gm = page.staticMapImage->addComponent<_googleMap>();
   gm.map = page.staticMapImage;
@@ -118,19 +209,34 @@ void composeStaticMap(Scene& scene, SceneObject* panel, const MapPageConfig& con
   // The centre is always sent: without it a static map has nothing to show.
   gm.autoLocateCenter = false;
   gm.zoom = 11;
-  auto arrow = [&](const std::string& name, const std::string& sprite) {
-    SceneObject& o = uiObject(scene, name, page.staticMapImage, {0, 0}, {60, 420});
-    o.addComponent<ImageControl>().sprite = Sprite{sprite};
-    return &o;
-  };
-  gm.map_moon = arrow("MapMoon", "moon_arrow");
-  gm.map_sun = arrow("MapSun", "sun_arrow");
-  gm.needle = arrow("MapNeedle", "needle");
-  gm.onCompass = &uiObject(scene, "MapCompassOn", page.staticMapImage, {400, 400}, {60, 60});
-  gm.offCompass = &uiObject(scene, "MapCompassOff", page.staticMapImage, {400, 400}, {60, 60});
-  button(scene, "RefreshMapButton", panel, {-340, kMapButtonsY}, kTop, "refresh", [g = &gm] { g->Refresh_map(); });
+  auto& frame = page.staticMapImage->addComponent<StaticMapFrame>();
+  frame.map = &gm;
+  frame.veil = &part(scene, "MapVeil", page.staticMapImage, {0, 0}, {1, 1});
+  frame.veil->addComponent<ImageControl>().color = {0.05f, 0.06f, 0.12f, 0.96f};
+  SceneObject& note = part(scene, "Text", frame.veil, {0.05f, 0.55f}, {0.95f, 0.65f});
+  auto& caption = note.addComponent<TextLabel>();
+  caption.text = "No map of this place yet";
+  caption.fontSize = 36;
+  frame.veil->setActive(false);
+  gm.map_sun = pictureBearing(scene, "MapSun", page.staticMapImage, BearingBody::Sun, frame.sunUp, frame.sunDown);
+  gm.map_moon = pictureBearing(scene, "MapMoon", page.staticMapImage, BearingBody::Moon, frame.moonUp, frame.moonDown);
+  // The needle in the top-left corner, clear of the bearings; the map's own north arrow
+  // stands in the top-right one.
+  gm.needle = &part(scene, "MapNeedle", page.staticMapImage, {0.03f, 0.72f}, {0.09f, 0.96f});
+  picture(*gm.needle, compassNeedle(kNeedlePixels[0], kNeedlePixels[1]));
+  gm.onCompass = &part(scene, "MapCompassOn", page.staticMapImage, {0.1f, 0.9f}, {0.16f, 0.96f});
+  // Ink of the paper map's own labels: white icons would vanish on it.
+  constexpr Color kInk{0.16f, 0.16f, 0.2f, 1};
+  icon(*gm.onCompass, "compass_on", kInk);
+  gm.offCompass = &part(scene, "MapCompassOff", page.staticMapImage, {0.1f, 0.9f}, {0.16f, 0.96f});
+  icon(*gm.offCompass, "compass_off", kInk);
+  SceneObject& close = part(scene, "CloseMapButton", page.staticMapImage, {0.86f, 0.72f}, {0.98f, 0.84f});
+  icon(close, "close", kInk);
+  close.addComponent<Button>().onClick = [f = &frame] { f->hide(); };
+  button(scene, "RefreshMapButton", panel, {-340, kMapButtonsY}, kTop, "refresh", [f = &frame] { f->show(); });
   button(scene, "MapCompassButton", panel, {340, kMapButtonsY}, kTop, "compass", [g = &gm] { g->useCompass(); });
   page.staticMap = &gm;
+  page.staticMapFrame = &frame;
 }
 
 }  // namespace
@@ -145,15 +251,13 @@ MapPage composeMapPage(Engine& engine, const MapPageLinks& links, const MapPageC
   composeGlobe(scene, links, page, *page.map);
   composeMapView(scene, page, *page.map);
 
-  SceneObject& markers = scene.create("MapMoonSun", page.mapObjects);
-  page.moonSun = &markers.addComponent<_MapMoonSun>();
-  page.moonSun->moon = links.moon;
-  page.moonSun->sun = links.sun;
-  page.moonSun->moon_map = &marker(scene, "MoonMapMarker", &markers, {0.9f, 0.9f, 0.8f, 1}, 0.4f);
-  page.moonSun->sun_map = &marker(scene, "SunMapMarker", &markers, {1, 0.75f, 0.2f, 1}, 8);
+  composeBearings(scene, links, page);
 
   // Looking straight down, the map camera shows the globe and its markers and none of the sky.
   setLayerInChildren(*page.earthBase, kGlobeLayer);
+  // Nor the atmosphere's shell: seen from straight above at this size its scattering is a
+  // saturated band round the limb, not a sky.
+  if (SceneObject* shell = page.earth->findChild("Atmosphere")) setLayerInChildren(*shell, 0);
   setLayerInChildren(*page.mapObjects, kMapLayer);
   page.mapCamera->getComponent<Camera>()->cullingMask = layerBit(kGlobeLayer) | layerBit(kMapLayer);
 

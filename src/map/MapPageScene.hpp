@@ -7,6 +7,7 @@ class Engine;
 class GoogleMap;
 class RawImage;
 class SceneObject;
+class StaticMapFrame;
 class _Map;
 class _MapMoonSun;
 class _googleMap;
@@ -24,6 +25,14 @@ struct MapPageLinks {
   SceneObject* earth = nullptr;     // the globe (Main.earth, UI_script.earth); made when null
   SceneObject* moon = nullptr;      // the bodies placed by _getMoonLocation
   SceneObject* sun = nullptr;
+  // The bearings that _getMoonLocation turns to the azimuths (moon_map, sun_map) and its four
+  // rise and set marks; made when null (then nothing turns them).
+  SceneObject* moonBearing = nullptr;
+  SceneObject* sunBearing = nullptr;
+  SceneObject* moonRise = nullptr;
+  SceneObject* moonSet = nullptr;
+  SceneObject* sunRise = nullptr;
+  SceneObject* sunSet = nullptr;
 };
 
 struct MapPageConfig {
@@ -43,12 +52,14 @@ struct MapPage {
   SceneObject* mapCamera = nullptr;
   SceneObject* needle = nullptr;
   SceneObject* staticMapImage = nullptr;  // carries the RawImage
+  StaticMapFrame* staticMapFrame = nullptr;  // puts the picture away and brings it out
   SceneObject* compassNote = nullptr;     // shown when the device has no compass
 };
 
 // Builds the map page: _Map on "Scripts" with the globe carrier (the globe is re-parented
 // under it), the map camera looking straight down from above the place, the compass needle
-// and the bearing markers under the moon and the sun; the globe and the map's objects on
+// and the bearing arrows from the place toward the moon and the sun with their rise and set
+// lines (the atmosphere's shell stays out of this view); the globe and the map's objects on
 // their own layers, the only ones the map camera draws; in the panel the three mode buttons,
 // the compass indicators and the static map with its markers, needle and refresh control.
 MapPage composeMapPage(Engine& engine, const MapPageLinks& links, const MapPageConfig& config);

@@ -62,6 +62,7 @@ struct ScreenRect {
 struct CameraDraw {
   WorldTransform transform;
   float fieldOfView = 60;      // vertical, degrees
+  Vector2 lensShift;           // Camera::lensShift
   float nearClip = 0.3f, farClip = 1000;
   CameraClear clear = CameraClear::Skybox;
   Color background = Color::black();

@@ -101,6 +101,7 @@ void DrawListBuilder::addCameras(DrawList& list, const Scene& scene, const Rende
     CameraDraw d;
     d.transform = worldTransform(c->gameObject());
     d.fieldOfView = c->fieldOfView;
+    d.lensShift = c->lensShift;
     d.nearClip = c->nearClipPlane;
     d.farClip = c->farClipPlane;
     d.clear = c->clearFlags;

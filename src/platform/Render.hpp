@@ -55,6 +55,9 @@ class Camera : public Component {
   Vector4 viewportRect{0, 0, 1, 1};
   // Bit n set: the camera draws objects of layer n.
   uint32_t cullingMask = kAllLayers;
+  // Where the view's axis lands in the viewport, from −1 (left, bottom edge) to 1 (right,
+  // top): an off-centre lens that moves the picture without turning the camera.
+  Vector2 lensShift;
 };
 
 class Light : public Component {

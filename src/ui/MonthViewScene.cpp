@@ -74,13 +74,15 @@ MonthView composeMonthView(SceneParts& parts, Engine& engine, SceneObject* canva
   panel->setActive(false);
   // On the phase page: below the rise/set convention in landscape, left of it in portrait.
   const float fx = ((710 + 960) - (-400 + 540)) / 840.0f, fy = (200 - 260) / 840.0f;
-  parts.button("MonthButton", phasePage,
+  Button& month = parts.button("MonthButton", phasePage,
                {{fx, fy}, {fx, fy}, {0.5f, 0.5f}, {-400 + 540 - fx * 1080, 260 - fy * 1080}, {150, 60}}, "Month",
                [panel, &list] {
                  panel->setActive(true);
                  list.open();
                },
                30);
+  // Dark enough under its white caption for 4.5:1 against the day's sky too.
+  if (auto* face = month.gameObject().getComponent<ImageControl>()) face->color = {0.06f, 0.08f, 0.16f, 0.9f};
   return v;
 }
 

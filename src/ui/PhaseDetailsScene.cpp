@@ -30,6 +30,13 @@ constexpr float kStripHeight = 28;
 constexpr float kRowHeight = 30;
 constexpr int kFont = 21;
 constexpr Color kCaption{0.8f, 0.8f, 0.85f, 1};
+// Behind the texts, as behind the page's rows: a dark veil that keeps them at 4.5:1 or more
+// against the day's sky.
+constexpr Color kVeil{0, 0, 0, 0.55f};
+
+void veil(SceneParts& parts, const std::string& name, SceneObject* parent, const Layout& layout) {
+  parts.image(name, parent, layout, kVeil).raycastTarget = false;
+}
 
 // Name, morning and evening columns across the strip's width, under it.
 void tableRow(SceneParts& parts, SceneObject* table, SunDayStrip& strip, int row, const std::string& name) {
@@ -52,6 +59,8 @@ SunDayStrip& sunDayStrip(SceneParts& parts, SceneObject* page) {
   SceneObject& group = parts.ui("SunDay", page, placed({0, 686}, {710, 560}, {kStripLength, kStripHeight}));
   auto& strip = group.addComponent<SunDayStrip>();
   strip.length = kStripLength;
+  // From the hours over the strip (44 units up) to the table's last row (208 down).
+  veil(parts, "Veil", &group, Layout::centred({0, -82}, {kStripLength + 40, 262}));
   // A day has at most 11 stretches (night, three twilights and blue hour each way, the
   // golden hours and the day); a polar edge can split one more.
   for (int i = 0; i < 14; ++i) {
@@ -77,10 +86,12 @@ SunDayStrip& sunDayStrip(SceneParts& parts, SceneObject* page) {
 PhaseDetails composePhaseDetails(SceneParts& parts, SceneObject* page) {
   PhaseDetails d;
   d.strip = &sunDayStrip(parts, page);
+  veil(parts, "RiseSetVeil", page, placed({0, 200}, {710, 330}, {kStripLength, 30}));
   d.riseSet = &parts.label("RiseSetConvention", page, placed({0, 200}, {710, 330}, {kStripLength, 30}), "", 22);
   d.riseSet->color = kCaption;
   // In landscape clear of the phase bar's "New" (to 530 units right of the centre) and under
   // the place's row (from 730 units up); four lines at most.
+  veil(parts, "MoonStateVeil", page, placed({0, 1490}, {745, 667}, {420, 120}));
   d.moonState = &parts.label("MoonState", page, placed({0, 1490}, {745, 667}, {420, 120}), "", 24);
   return d;
 }

@@ -21,6 +21,7 @@
 #include "ui/UI_script.hpp"
 #include "platform/headless/HeadlessSensors.hpp"
 #include "platform/window/WindowBackend.hpp"
+#include "app/AppWindowFixture.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
 #include "support/ShippedData.hpp"
@@ -28,21 +29,10 @@
 namespace nocturo {
 namespace {
 
+using testing::at;
+using testing::bytes;
+using testing::Rgb;
 
-struct Rgb {
-  int r, g, b;
-};
-
-// The pixel at screen coordinates (origin bottom-left, y up), as 0..255 channels.
-Rgb at(const Image& image, int x, int yUp) {
-  const uint8_t* p = &image.rgba[(static_cast<size_t>(image.height - 1 - yUp) * image.width + x) * 4];
-  return {p[0], p[1], p[2]};
-}
-
-Rgb bytes(const Color& c) {
-  return {static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
-          static_cast<int>(std::lround(c.b * 255))};
-}
 
 // Bright pixels inside a screen rectangle: their count, centroid and bounding box.
 struct Bright {
@@ -104,53 +94,7 @@ void pushText(const std::string& utf8) {
   }
 }
 
-class AppWindowTest : public ::testing::Test {
- protected:
-  void open(int width, int height) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    WindowOptions options;
-    options.width = width;
-    options.height = height;
-    options.vsync = false;
-    options.dataDirectory = dir.path();
-    auto opened = WindowBackend::open(options, sensors);
-    if (!opened) GTEST_SKIP() << "no OpenGL context: " << opened.error();
-    backend = std::move(*opened);
-    SessionOptions session;
-    session.dataDir = dir.path();
-    session.baseUrl = "file://" + testing::shippedDataDir() + "/";
-    session.hasCompass = false;
-    app = std::make_unique<ScriptedSession>(session, backend.get());
-  }
-  void SetUp() override { open(1280, 720); }
-  // Every frame went through without an OpenGL error.
-  void TearDown() override {
-    for (const std::string& line : log.lines) EXPECT_EQ(line.find("OpenGL error"), std::string::npos) << line;
-  }
-
-  void play(const std::string& script) {
-    auto steps = parseScript(script);
-    ASSERT_TRUE(steps) << steps.error();
-    auto played = app->play(*steps, [](const std::string&) {});
-    ASSERT_TRUE(played) << played.error();
-  }
-  // The next frame drawn, as the screenshot step writes it.
-  Image frame() {
-    const std::string path = dir.file("frame.png");
-    play("screenshot " + path);
-    auto bytes = Files::readText(path);
-    EXPECT_TRUE(bytes);
-    auto image = decodeImage(std::vector<uint8_t>(bytes->begin(), bytes->end()));
-    EXPECT_TRUE(image);
-    return image ? *image : Image{};
-  }
-
-  testing::LogCapture log;
-  testing::TempDir dir;
-  HeadlessSensors sensors;
-  std::unique_ptr<WindowBackend> backend;
-  std::unique_ptr<ScriptedSession> app;
-};
+class AppWindowTest : public testing::AppWindowFixture {};
 
 // The moment and place of these tests: 21:00 in Tokyo on 7 October 2025, a day before full
 // moon, the moon well up in the east and the sun far below the horizon.
@@ -188,7 +132,11 @@ TEST_F(AppWindowTest, MoonDiscIsWhereItsSkyPositionProjects) {
   app->scene().canvas->setActive(false);
   const Image shot = frame();
   const float aspect = static_cast<float>(shot.width) / shot.height;
-  const float x = (c.x / c.z * f / aspect + 1) / 2 * shot.width, y = (c.y / c.z * f + 1) / 2 * shot.height;
+  // The lens shifts the view's axis off the centre: in landscape the disc stands left of the texts.
+  const Vector2 shift = app->scene().main->bg_cam->lensShift;
+  EXPECT_LT(shift.x, -0.5f);
+  const float x = (c.x / c.z * f / aspect + shift.x + 1) / 2 * shot.width;
+  const float y = (c.y / c.z * f + shift.y + 1) / 2 * shot.height;
   const Bright disc = brightIn(shot, {0, 0, static_cast<float>(shot.width), static_cast<float>(shot.height)}, 100);
   ASSERT_GT(disc.count, 200) << "a lit disc, not a dark one";
   EXPECT_NEAR(disc.cx, x, 3);

@@ -38,7 +38,9 @@ class MapPageTest : public testing::EngineFixture {
   MapPageTest() {
     backend_.clock().set(DateTime::utc(2025, 6, 21, 3));
     sky = composeSkyScene(engine(), "file://" + testing::shippedDataDir() + "/");
-    page = composeMapPage(engine(), {sky.scripts, nullptr, nullptr, sky.main->earth, sky.moonLocation->moon_main, sky.moonLocation->sun_main},
+    const _getMoonLocation& m = *sky.moonLocation;
+    page = composeMapPage(engine(), {sky.scripts, nullptr, nullptr, sky.main->earth, m.moon_main, m.sun_main, m.moon_map,
+                                     m.sun_map, m.moon_map_rise, m.moon_map_set, m.sun_map_rise, m.sun_map_set},
                           {"https://places.nocturo.invalid/maps/api/staticmap", "", true});
     frames(1);
   }
@@ -100,10 +102,13 @@ void expectTurnedTo(Engine& engine, const MapPage& page, const PlaceCase& p) {
   const float moonA = engine.settings().getFloat(keys::moon_A, -1);
   const float sunA = engine.settings().getFloat(keys::sun_A, -1);
   for (auto [marker, azimuth] : {std::pair{page.moonSun->moon_map, moonA}, std::pair{page.moonSun->sun_map, sunA}}) {
+    // Each arrow stands at the place and points along its azimuth: north is -x and east +z
+    // in the horizon frame, whatever the body's distance.
     const Vector3 m = marker->position();
     EXPECT_FLOAT_EQ(m.y, 0);
-    // North is -x and east +z in the horizon frame.
-    EXPECT_NEAR(angleApart(degrees(std::atan2(m.z, -m.x)), azimuth), 0, 0.05f);
+    EXPECT_NEAR(std::hypot(m.x, m.z), 0, 1e-4);
+    const Vector3 d = marker->rotation() * Vector3{-1, 0, 0};
+    EXPECT_NEAR(angleApart(degrees(std::atan2(d.z, -d.x)), azimuth), 0, 0.05f);
   }
 }
 

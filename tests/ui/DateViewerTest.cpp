@@ -19,6 +19,7 @@ namespace {
 class DateViewerTest : public testing::AppFixture {
  protected:
   DateViewer& viewer() { return *app.dateViewer; }
+  float step() const { return config.wheelItemHeight; }
   std::string date() { return text("CommonBar/DateViewer/DateViewer"); }
   std::string hour() { return text("CommonBar/DateViewer/HourViewer"); }
   std::vector<SceneObject*> pickers() {
@@ -83,22 +84,28 @@ TEST_F(DateViewerTest, ThePickerEntersLeavesAndClosesIntoARecomputation) {
   // left and two viewer heights down from the viewer's centre (906, 1740).
   EXPECT_EQ(picker->localScale, (Vector3{3, 3, 3}));
   EXPECT_EQ(picker->localPosition, (Vector3{-450, -240, 0}));
-  frames(1);
-  EXPECT_EQ(engine().ui().find(picker)->bounds, (ScreenRect{6, 1380, 900, 240}));
+  frames(2);
+  // Hung by its top edge there: three rows of the wheel over a "Done" strip.
+  const float height = 3 * 3.6f * step();
+  const ScreenRect bounds = engine().ui().find(picker)->bounds;
+  EXPECT_FLOAT_EQ(bounds.x, 6);
+  EXPECT_FLOAT_EQ(bounds.width, 900);
+  EXPECT_NEAR(bounds.y + bounds.height, 1500, 0.01f);
+  EXPECT_NEAR(bounds.height, height, 0.01f);
   InfiniteScroll& w = wheel(picker);
   std::vector<std::string> shown;
   for (const RectTransform* item : w.itemList) shown.push_back(label(item).text);
-  EXPECT_EQ(shown, (std::vector<std::string>{"11/09", "11/10", "11/11"}));
-  const RectTransform* first = w.itemList.front();
+  EXPECT_EQ(shown, (std::vector<std::string>{"11/08", "11/09", "11/10"})) << "the day before in the top row";
+  const RectTransform* first = *std::next(w.itemList.begin());
   EXPECT_EQ(label(first).fontSize, 50) << "the item in the zone";
   EXPECT_EQ(label(first).color, config.pickerOnColor);
 
-  scroll(picker, 80);  // one item up: the next day crosses the zone
+  scroll(picker, step());  // one item up: the next day crosses the zone
   EXPECT_EQ(label(first).fontSize, 1);
   EXPECT_EQ(label(first).color, config.pickerOffColor);
   EXPECT_EQ(date(), "2025/11/10");
   EXPECT_EQ(hour(), "08:30");
-  scroll(picker, 160);
+  scroll(picker, 2 * step());
   EXPECT_EQ(date(), "2025/11/12");
   EXPECT_EQ(app.main->target_time, DateTime::utc(2025, 11, 9, 8, 30)) << "nothing is recomputed while the picker is open";
 
@@ -121,9 +128,9 @@ TEST_F(DateViewerTest, TwoPickersUpdateTheSameViewer) {
   viewer().pickDay();
   ASSERT_EQ(pickers().size(), 2u);
   frames(1);
-  scroll(pickers()[1], 80);
+  scroll(pickers()[1], step());
   EXPECT_EQ(date(), "2025/11/10");
-  scroll(pickers()[0], 160);
+  scroll(pickers()[0], 2 * step());
   EXPECT_EQ(date(), "2025/11/11");
 }
 
@@ -156,8 +163,8 @@ TEST_F(DateViewerTest, AWheelFlungAWholeTurnInOneFrameStillNamesTheItemInTheZone
   viewer().pickDay();
   frames(1);
   SceneObject* picker = pickers().front();
-  // Three items of 80 units: the item in the zone comes round again, relabelled.
-  scroll(picker, 240);
+  // Three items: the item in the zone comes round again, relabelled.
+  scroll(picker, 3 * step());
   EXPECT_EQ(wheel(picker).currentItemNo, 2);
   EXPECT_EQ(date(), "2025/11/12");
 }

@@ -191,8 +191,39 @@ void _getMoonLocation::recompute(const Request& request) {
                              localOffsetAt(c.moonBefore), localOffsetAt(c.moonAfter), localOffsetAt(p.nextFull),
                              localOffsetAt(p.nextNew)};
   setLocation(r0->sunAzimuth, r0->sunElevation, r0->moonAzimuth, r0->moonElevation, request.lat);
+  turnCrossingMarks(c, target, request.lat, request.lon);
   recomputeDetails(request, localOffsetAt(target));
   reportMissingData(c);
+}
+
+std::optional<float> _getMoonLocation::azimuthAt(const DateTime& utc, bool moon, float lat, float lon) const {
+  const CivilTime civil = utc.civilTime();
+  const auto bodies = bodiesAt(civil);
+  if (!bodies) return std::nullopt;
+  const SeriesValue& v = moon ? bodies->moon : bodies->sun;
+  // Not through _getLocalAngles: the stored "TJD" stays that of the target moment.
+  return equatorialToHorizon(v.ra, v.dec, lon, lat, civil, julianCenturiesOfDate(civil)).azimuth;
+}
+
+void _getMoonLocation::turnCrossingMarks(const Crossings& c, const DateTime& target, float lat, float lon) {
+  struct Marks {
+    SceneObject *rise, *set;
+    bool moon, up;
+    DateTime before, after;
+    bool beforeUnknown, afterUnknown;
+  };
+  const Marks all[] = {{sun_map_rise, sun_map_set, false, isSunRise, c.sunBefore, c.sunAfter, c.unknown.sunBefore, c.unknown.sunAfter},
+                       {moon_map_rise, moon_map_set, true, isMoonRise, c.moonBefore, c.moonAfter, c.unknown.moonBefore, c.unknown.moonAfter}};
+  for (const Marks& m : all) {
+    // While up the bar runs from a rise to a set, while down from a set to a rise. A crossing
+    // that was not found (polar, or no file) leaves its mark where it was.
+    auto turn = [&](SceneObject* mark, const DateTime& when, bool unknown) {
+      if (!mark || unknown || when == target) return;
+      if (const auto a = azimuthAt(when, m.moon, lat, lon)) engine().tweens().rotateLocal(*mark, {0, *a, 0}, moon_tr_time);
+    };
+    turn(m.rise, m.up ? m.before : m.after, m.up ? m.beforeUnknown : m.afterUnknown);
+    turn(m.set, m.up ? m.after : m.before, m.up ? m.afterUnknown : m.beforeUnknown);
+  }
 }
 
 void _getMoonLocation::showBar(SetRiseTime* bar, const DateTime& target, const DateTime& before,

@@ -149,6 +149,9 @@ class _getMoonLocation : public Component {
   void showBar(SetRiseTime* bar, const DateTime& target, const DateTime& before, const DateTime& after,
                bool beforeUnknown, bool afterUnknown, bool up);
   void reportMissingData(const Crossings& c);
+  // Turns each body's rise and set marks to the azimuths of the rise and the set on its bar.
+  void turnCrossingMarks(const Crossings& c, const DateTime& target, float lat, float lon);
+  std::optional<float> azimuthAt(const DateTime& utc, bool moon, float lat, float lon) const;
   std::optional<Elevations> sampleElevations(const DateTime& utc, float lat, float lon);
   struct Bodies {
     SeriesValue sun, moon;

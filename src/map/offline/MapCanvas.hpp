@@ -21,6 +21,8 @@ class MapCanvas {
   int width() const { return image_.width; }
   int height() const { return image_.height; }
   const Image& image() const { return image_; }
+  // The pixels, for a library that draws on them in place (Cairo), same size.
+  Image& pixels() { return image_; }
 
   void setPixel(int x, int y, Color c);
   void blend(int x, int y, Color c, float coverage);

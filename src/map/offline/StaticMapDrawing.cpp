@@ -6,7 +6,11 @@
 
 #include "map/offline/MapCanvas.hpp"
 #include "map/offline/MapFont.hpp"
+#include "map/offline/MapFrame.hpp"
+#include "map/offline/PhysicalMap.hpp"
+#include "map/offline/ShoreLines.hpp"
 #include "map/offline/WebMercator.hpp"
+#include "core/Log.hpp"
 
 namespace nocturo {
 namespace {
@@ -17,29 +21,6 @@ constexpr Color kInk{0.16f, 0.16f, 0.2f, 1};
 constexpr Color kHalo{1, 1, 1, 0.9f};
 constexpr Color kPlace{0.85f, 0.16f, 0.1f, 1};
 constexpr float kRing = 11;  // half the side of the centre marker's square, logical pixels
-
-// Pixel geometry of one request: logical pixels from the frame's top-left corner, times scale.
-struct Frame {
-  WebMercator projection;
-  double left, top;  // world pixels of the frame's corner
-  int size, scale;
-  Frame(const StaticMapRequest& r)
-      : projection(r.zoom),
-        left(projection.x(r.lon) - r.size / 2.0),
-        top(projection.y(r.lat) - r.size / 2.0),
-        size(r.size),
-        scale(r.scale) {}
-  double px(double lon) const {
-    double x = projection.x(lon) - left;
-    const double world = projection.worldSize();
-    if (x < -world / 2) x += world;  // the frame may straddle the antimeridian
-    if (x > world / 2 + size) x -= world;
-    return x * scale;
-  }
-  double py(double lat) const { return (projection.y(lat) - top) * scale; }
-  double lonAt(double pixel) const { return projection.lon(left + pixel / scale); }
-  double latAt(double pixel) const { return projection.lat(top + pixel / scale); }
-};
 
 Color mix(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
@@ -63,7 +44,7 @@ Color samplePicture(const Image& picture, double lat, double lon) {
 // How much a picture colour looks like open water: blue above both red and green.
 float waterness(Color c) { return std::clamp((c.b - std::max(c.r, c.g) - 0.02f) / 0.08f, 0.0f, 1.0f); }
 
-void drawGround(MapCanvas& canvas, const Frame& f, const std::string& type, const Image* picture) {
+void drawGround(MapCanvas& canvas, const MapFrame& f, const std::string& type, const Image* picture) {
   const bool photo = type == "satellite" || type == "hybrid";
   const int n = canvas.width();
   std::vector<double> lons(static_cast<size_t>(n)), lats(static_cast<size_t>(canvas.height()));
@@ -81,7 +62,7 @@ void drawGround(MapCanvas& canvas, const Frame& f, const std::string& type, cons
 }
 
 // Lines of latitude and longitude at a round step of about a fifth of the frame.
-void drawGraticule(MapCanvas& canvas, const Frame& f) {
+void drawGraticule(MapCanvas& canvas, const MapFrame& f) {
   const double span = std::fabs(f.lonAt(canvas.width()) - f.lonAt(0));
   const double steps[] = {0.01, 0.02, 0.05, 0.1, 0.2, 0.25, 0.5, 1, 2, 5, 10, 15, 30, 45};
   double step = 45;
@@ -110,7 +91,7 @@ void drawLabel(MapCanvas& canvas, const Coverage& text, int x, int y, int halo) 
 }
 
 // taken holds the corner decorations, then the centre ring; dots stay off the decorations.
-void drawTowns(MapCanvas& canvas, const Frame& f, std::vector<Town> towns, std::vector<Box>& taken) {
+void drawTowns(MapCanvas& canvas, const MapFrame& f, std::vector<Town> towns, std::vector<Box>& taken) {
   const size_t decorations = taken.size() - 1;
   const float cx = canvas.width() / 2.0f, cy = canvas.height() / 2.0f;
   std::sort(towns.begin(), towns.end(), [](const Town& a, const Town& b) { return a.population > b.population; });
@@ -162,7 +143,7 @@ std::string lengthText(double metres) {
   return std::to_string(static_cast<long long>(std::llround(metres))) + " m";
 }
 
-Box drawScaleBar(MapCanvas& canvas, const Frame& f, double centreLat) {
+Box drawScaleBar(MapCanvas& canvas, const MapFrame& f, double centreLat) {
   const float s = static_cast<float>(f.scale);
   const double metresPerPixel = f.projection.metresPerPixel(centreLat);
   const double metres = roundLength(metresPerPixel * f.size / 4);
@@ -180,7 +161,7 @@ Box drawScaleBar(MapCanvas& canvas, const Frame& f, double centreLat) {
   return box;
 }
 
-Box drawNorthArrow(MapCanvas& canvas, const Frame& f) {
+Box drawNorthArrow(MapCanvas& canvas, const MapFrame& f) {
   const float s = static_cast<float>(f.scale);
   const float cx = canvas.width() - 18 * s, top = 8 * s;
   canvas.fillTriangle(cx, top - s, cx - 8 * s, top + 17 * s, cx + 8 * s, top + 17 * s, kHalo);
@@ -193,11 +174,11 @@ Box drawNorthArrow(MapCanvas& canvas, const Frame& f) {
   return box;
 }
 
-Box drawCredit(MapCanvas& canvas, const Frame& f) {
+Box drawCredit(MapCanvas& canvas, const MapFrame& f) {
   const float s = static_cast<float>(f.scale);
   const MapFont* font = MapFont::shared();
   if (!font) return {0, 0, 0, 0};
-  const Coverage text = font->render("Places: GeoNames (CC BY)", 10 * s);
+  const Coverage text = font->render(std::string("Places: GeoNames (CC BY) · ") + kShoreCredit, 10 * s);
   const int x = canvas.width() - text.width - static_cast<int>(4 * s), y = canvas.height() - text.height - static_cast<int>(3 * s);
   canvas.drawCoverage(dilate(text, static_cast<int>(s)), x - static_cast<int>(s), y - static_cast<int>(s), kHalo);
   canvas.drawCoverage(text, x, y, {0.35f, 0.35f, 0.4f, 1});
@@ -207,7 +188,7 @@ Box drawCredit(MapCanvas& canvas, const Frame& f) {
 }  // namespace
 
 GeoBox frameBox(const StaticMapRequest& r) {
-  const Frame f(r);
+  const MapFrame f(r);
   const double n = r.pixels();
   double west = f.lonAt(0), east = f.lonAt(n);
   if (r.size >= f.projection.worldSize()) west = -180, east = 180;
@@ -216,10 +197,17 @@ GeoBox frameBox(const StaticMapRequest& r) {
 }
 
 Image drawStaticMap(const StaticMapRequest& r, const std::vector<Town>& towns, const Image* earthPicture) {
-  const Frame f(r);
+  const MapFrame f(r);
   MapCanvas canvas(r.pixels(), r.pixels(), kLand);
   const Image* picture = earthPicture && earthPicture->width > 1 && earthPicture->height > 1 ? earthPicture : nullptr;
-  drawGround(canvas, f, r.mapType, picture);
+  const bool photo = r.mapType == "satellite" || r.mapType == "hybrid";
+  bool physical = false;
+  if (!photo) {
+    const std::string why = drawPhysicalMap(canvas, f);
+    physical = why.empty();
+    if (!physical) Log::line("offline map without shorelines: " + why);
+  }
+  if (!physical) drawGround(canvas, f, r.mapType, picture);
   drawGraticule(canvas, f);
   const float s = static_cast<float>(r.scale);
   const float cx = canvas.width() / 2.0f, cy = canvas.height() / 2.0f;

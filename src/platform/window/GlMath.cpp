@@ -64,7 +64,7 @@ Mat4 Mat4::view(const WorldTransform& t) {
   return mirrorZ * inverseRotation * translation(-t.position);
 }
 
-Mat4 Mat4::perspective(float fovY, float aspect, float nearClip, float farClip) {
+Mat4 Mat4::perspective(float fovY, float aspect, float nearClip, float farClip, Vector2 shift) {
   constexpr float kDegrees = 3.14159265f / 180.0f;
   float f = 1.0f / std::tan(fovY * kDegrees / 2);
   Mat4 r;
@@ -74,6 +74,9 @@ Mat4 Mat4::perspective(float fovY, float aspect, float nearClip, float farClip) 
   r.at(2, 2) = (farClip + nearClip) / (nearClip - farClip);
   r.at(2, 3) = 2 * farClip * nearClip / (nearClip - farClip);
   r.at(3, 2) = -1;
+  // Divided by w = −z: a point on the axis lands at the shift.
+  r.at(0, 2) = -shift.x;
+  r.at(1, 2) = -shift.y;
   return r;
 }
 

@@ -28,7 +28,8 @@ struct Mat4 {
   // step mirrors z.
   static Mat4 view(const WorldTransform& t);
   // OpenGL perspective projection; fovY in degrees, aspect width / height.
-  static Mat4 perspective(float fovY, float aspect, float nearClip, float farClip);
+  // shift: where the view's axis lands, in normalised device coordinates.
+  static Mat4 perspective(float fovY, float aspect, float nearClip, float farClip, Vector2 shift = {});
   // Orthographic projection of the pixel rectangle [0, w] × [0, h] (y up) onto the viewport.
   static Mat4 ortho(float width, float height);
 };

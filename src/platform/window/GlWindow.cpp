@@ -28,18 +28,7 @@ static void refreshThreadTls() {
 static void refreshThreadTls() {}
 #endif
 
-#if defined(__SANITIZE_ADDRESS__)
-// Mesa's software rasteriser keeps some of LLVM's code-generation state until the process
-// ends and never frees it; those allocations are the driver's, so a sanitizer build leaves
-// them out of its leak report (the driver stays loaded, see pinGlDriver, so they can be named).
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libLLVM\n"
-         "leak:swrast_dri.so\n"
-         "leak:libgallium\n"
-         "leak:libEGL_mesa.so\n"
-         "leak:libglapi.so\n";
-}
-#endif
+#include "platform/SanitizerSuppressions.hpp"
 
 namespace nocturo {
 namespace {

@@ -28,11 +28,13 @@ const std::unordered_map<std::string, MaterialLook>& looks() {
   static const MaterialLook moon{ShaderKind::Moon, {{"_MainTex", kMoonMap, kMoonGrey}}, false};
   static const MaterialLook sun{ShaderKind::Sun, {}, false};
   static const MaterialLook shell{ShaderKind::Atmosphere, {}, true};
+  static const MaterialLook marker{ShaderKind::Marker, {}, false, 0, true};
   static const std::unordered_map<std::string, MaterialLook> table = [&] {
     std::unordered_map<std::string, MaterialLook> t = {
         {"earth", planet}, {"ground", planet}, {"atmosphere_ground", planet},
         {"moon", moon},
         {"sun", sun},
+        {"marker", marker},
         {"atmosphere", shell}, {"atmosphere_sky", shell}, {"sky_shell", shell},
     };
     // The other planets of the fly-by view: lit surfaces with OpenUniverse's maps.

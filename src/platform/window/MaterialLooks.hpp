@@ -6,7 +6,7 @@
 
 namespace nocturo {
 
-enum class ShaderKind { Lit, Moon, Sun, Planet, Atmosphere };
+enum class ShaderKind { Lit, Moon, Sun, Planet, Atmosphere, Marker };
 
 // A picture a shader falls back to when the material gives none for that parameter; when the
 // file is missing too, a flat colour.
@@ -22,6 +22,8 @@ struct MaterialLook {
   bool additive = false;  // drawn after the solid meshes, added onto them, writing no depth
   // Light every surface gets besides the scene's lights (the environment's share).
   float ambient = 0.45f;
+  // Drawn last, over everything, blended by the picture's alpha: a flat sign on the view.
+  bool overlay = false;
 };
 
 // The one table from a material's name to the shader that draws it (names compared without
@@ -39,6 +41,8 @@ struct MaterialLook {
 //        fOuterRadius / fInnerRadius of it)
 //   "mercury", "venus", "mars", "jupiter", "saturn", "uranus", "neptune", "pluto"  Lit, with
 //        OpenUniverse's map of that planet as the default "_MainTex" and little ambient light
+//   "marker"                                Marker: "_Color" × "_MainTex", unlit, blended
+//        over the view in the order drawn (the map's bearings and needle: pictures on quads)
 //   anything else                           Lit: "_Color" × "_MainTex", plus "_EmissionColor",
 //        with a generous ambient share so that markers and needles show their colour under
 //        the scene's dim twilight light

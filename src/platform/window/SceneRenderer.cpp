@@ -24,6 +24,7 @@ ShaderSource sourceOf(ShaderKind kind) {
     case ShaderKind::Sun: return sunShader();
     case ShaderKind::Planet: return planetShader();
     case ShaderKind::Atmosphere: return atmosphereShader();
+    case ShaderKind::Marker: return markerShader();
     case ShaderKind::Lit: break;
   }
   return litShader();
@@ -87,7 +88,7 @@ void SceneRenderer::drawCamera(const CameraDraw& camera, float scaleX, float sca
   Frame frame;
   frame.aspect = static_cast<float>(w) / static_cast<float>(h);
   frame.viewportHeight = h;
-  frame.viewProj = Mat4::perspective(camera.fieldOfView, frame.aspect, camera.nearClip, camera.farClip) *
+  frame.viewProj = Mat4::perspective(camera.fieldOfView, frame.aspect, camera.nearClip, camera.farClip, camera.lensShift) *
                    Mat4::view(camera.transform);
   frame.cameraPosition = camera.transform.position;
   for (const LightDraw& light : camera.lights) {
@@ -107,8 +108,10 @@ void SceneRenderer::drawCamera(const CameraDraw& camera, float scaleX, float sca
   // screen's orientation, so OpenGL's default front face is the outside.
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  for (const MeshDraw& m : camera.meshes)
-    if (!lookOf(m.material ? m.material->name() : "").additive) drawMesh(m, frame);
+  for (const MeshDraw& m : camera.meshes) {
+    const MaterialLook& look = lookOf(m.material ? m.material->name() : "");
+    if (!look.additive && !look.overlay) drawMesh(m, frame);
+  }
   // Shells show their far half: the glow rings the limb, and the ground's own scattering
   // covers the disc.
   glCullFace(GL_FRONT);
@@ -117,9 +120,14 @@ void SceneRenderer::drawCamera(const CameraDraw& camera, float scaleX, float sca
   glDepthMask(GL_FALSE);
   for (const MeshDraw& m : camera.meshes)
     if (lookOf(m.material ? m.material->name() : "").additive) drawMesh(m, frame);
+  // Signs lie on the view, either side up, in the order the scene lists them.
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  for (const MeshDraw& m : camera.meshes)
+    if (lookOf(m.material ? m.material->name() : "").overlay) drawMesh(m, frame);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_SCISSOR_TEST);
@@ -133,7 +141,7 @@ void SceneRenderer::clearAndSky(const CameraDraw& camera, const Frame& frame) {
   if (!sky) return;
   // Only the camera's rotation turns the sky; its distance is never reached.
   WorldTransform turned{{}, camera.transform.rotation, {1, 1, 1}};
-  Mat4 viewRotationProj = Mat4::perspective(camera.fieldOfView, frame.aspect, 0.1f, 10.0f) * Mat4::view(turned);
+  Mat4 viewRotationProj = Mat4::perspective(camera.fieldOfView, frame.aspect, 0.1f, 10.0f, camera.lensShift) * Mat4::view(turned);
   // Stars keep their apparent size from a desktop window to a tall phone screen.
   float pointScale = std::clamp(static_cast<float>(frame.viewportHeight) / 900.0f, 1.0f, 3.0f);
   if (!stars_.begin(viewRotationProj, pointScale)) return;

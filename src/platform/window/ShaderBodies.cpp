@@ -15,8 +15,10 @@ uniform mat4 uViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec3 vObject;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
+  vObject = aPosition;
   vWorld = world.xyz;
   vNormal = mat3(uNormalMatrix) * aNormal;
   vUv = aUv;
@@ -45,6 +47,7 @@ const char* const kBodyInputs = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+in vec3 vObject;
 out vec4 fragColor;
 )";
 
@@ -62,12 +65,19 @@ void main() {
 
 // The emission is added over the whole disc: by day it is the sky's colour, so the unlit part
 // of the moon melts into the sky as it does outdoors; at night it is black.
+// The map is looked up from the sphere's own direction at each fragment rather than from the
+// texture coordinates interpolated over the mesh's triangles: near a pole those squeeze a
+// whole row of the map into each thin triangle, a pinch that the turned moon shows. The
+// mesh's coordinates still give the lookup's footprint, so the mipmaps stay seamless.
 const char* const kMoonFragment = R"(
 uniform sampler2D _MainTex;
 uniform vec4 _Color = vec4(1.0);
 uniform vec4 _EmissionColor = vec4(0.0, 0.0, 0.0, 1.0);
+const float kPi = 3.14159265;
 void main() {
-  vec3 albedo = texture(_MainTex, vUv).rgb * _Color.rgb;
+  vec3 d = normalize(vObject);
+  vec2 uv = vec2(atan(d.z, d.x) / (2.0 * kPi) + 0.5, 0.5 - asin(clamp(d.y, -1.0, 1.0)) / kPi);
+  vec3 albedo = textureGrad(_MainTex, uv, dFdx(vUv), dFdy(vUv)).rgb * _Color.rgb;
   vec3 lit = albedo * diffuse(normalize(vNormal)) + _EmissionColor.rgb;
   fragColor = vec4(min(lit, vec3(1.0)), 1.0);
 }
@@ -85,6 +95,12 @@ void main() {
 }
 )";
 
+const char* const kMarkerFragment = R"(
+uniform sampler2D _MainTex;
+uniform vec4 _Color = vec4(1.0);
+void main() { fragColor = texture(_MainTex, vUv) * _Color; }
+)";
+
 ShaderSource bodyShader(const char* fragment) {
   return {std::string(kGlslVersion) + kMeshVertex, std::string(kGlslVersion) + kLights + kBodyInputs + fragment};
 }
@@ -94,5 +110,6 @@ ShaderSource bodyShader(const char* fragment) {
 ShaderSource litShader() { return bodyShader(kLitFragment); }
 ShaderSource moonShader() { return bodyShader(kMoonFragment); }
 ShaderSource sunShader() { return bodyShader(kSunFragment); }
+ShaderSource markerShader() { return bodyShader(kMarkerFragment); }
 
 }  // namespace nocturo

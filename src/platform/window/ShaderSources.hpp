@@ -16,6 +16,7 @@ struct ShaderSource {
 ShaderSource litShader();     // "_Color" × "_MainTex", lit, plus "_EmissionColor"
 ShaderSource moonShader();    // "_MainTex" lit by the scene's lights, plus "_EmissionColor"
 ShaderSource sunShader();     // "_Color", limb-darkened, self-lit
+ShaderSource markerShader();  // "_Color" × "_MainTex", unlit
 ShaderSource planetShader();  // the Earth: day and night maps, "_LightScale", ground scattering
 ShaderSource atmosphereShader();  // the sky shell round a planet: Rayleigh and Mie scattering
 ShaderSource starShader();    // the night sky's stars, turned by "_Rotation"
