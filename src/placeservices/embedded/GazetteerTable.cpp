@@ -17,7 +17,8 @@ namespace nocturo {
 namespace {
 
 constexpr char kMagic[8] = {'N', 'O', 'C', 'G', 'A', 'Z', 'T', '\n'};
-constexpr uint32_t kVersion = 2;
+// Also the version of the match keys the table holds: a change of folding makes a new one.
+constexpr uint32_t kVersion = 3;
 
 struct Header {
   char magic[8];

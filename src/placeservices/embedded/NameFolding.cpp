@@ -2,6 +2,7 @@
 
 #include <glib.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace nocturo {
@@ -24,6 +25,15 @@ const char* spelledOut(gunichar c) {
     case 0x0167: return "t";   // ŧ
     default: return nullptr;
   }
+}
+
+// Marks that people leave out when they type: the accents of the Latin, Greek and Cyrillic
+// letters, and the vowel points of Hebrew and Arabic. The vowel signs of the Indic and Thai
+// scripts and the voicing marks of kana are letters' parts that change the word, and stay.
+bool isAccent(gunichar c) {
+  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
+         (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F) || (c >= 0x0483 && c <= 0x0489) ||
+         (c >= 0x0591 && c <= 0x05C7) || (c >= 0x064B && c <= 0x065F) || c == 0x0670;
 }
 
 bool isApostrophe(gunichar c) {
@@ -82,10 +92,10 @@ std::string foldName(std::string_view utf8) {
   };
   for (const gchar* p = decomposed.get(); *p; p = g_utf8_next_char(p)) {
     const gunichar c = g_utf8_get_char(p);
-    if (g_unichar_ismark(c) || isApostrophe(c)) continue;
+    if (isAccent(c) || isApostrophe(c)) continue;
     if (const char* spelled = spelledOut(c)) {
       append(spelled);
-    } else if (c != 0xFFFD && g_unichar_isalnum(c)) {  // U+FFFD stands for an invalid byte
+    } else if (c != 0xFFFD && (g_unichar_isalnum(c) || g_unichar_ismark(c))) {  // U+FFFD: an invalid byte
       char letter[7] = {};
       g_unichar_to_utf8(c, letter);
       append(letter);
@@ -93,6 +103,9 @@ std::string foldName(std::string_view utf8) {
       pendingSpace = true;
     }
   }
+  // The marks that stay are put back on their letters ("か" + voicing mark is "が" again).
+  if (std::any_of(out.begin(), out.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+    if (GString_ composed(g_utf8_normalize(out.c_str(), -1, G_NORMALIZE_NFC), g_free); composed) out = composed.get();
   return out;
 }
 

@@ -8,7 +8,8 @@ namespace nocturo {
 // ("Zürich" and "ZURICH" both give "zurich", "São Paulo" gives "sao paulo"), letters that do not
 // decompose spelled out (ø → o, ß → ss, ł → l), apostrophes dropped ("St. John's" → "st johns"),
 // every other mark or space a single space, none at either end. Invalid UTF-8 bytes count as
-// spaces. Letters of other scripts stay, case-folded.
+// spaces. Letters of other scripts stay, case-folded, with their vowel signs (Hindi, Thai)
+// and voicing marks (kana); Hebrew and Arabic vowel points go as accents do.
 std::string foldName(std::string_view utf8);
 
 // The folded name with the spellings people use for the same name made one: the words "st",

@@ -27,6 +27,10 @@ TEST(NameFolding, AccentsCaseAndMarksFoldAway) {
       {"  New   York  ", "new york"},
       {"東京", "東京"},
       {"Москва", "москва"},
+      {"मुंबई", "मुंबई"},                // vowel signs stay: "मबई" would be another word
+      {"がっこう", "がっこう"},        // kana voicing marks stay
+      {"יְרוּשָׁלַיִם", "ירושלים"},  // Hebrew vowel points go
+      {"القَاهِرَة", "القاهرة"},      // Arabic vowel marks go
       {"a\xff" "b", "a b"},
       {"", ""},
       {"...", ""},
