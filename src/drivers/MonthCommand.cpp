@@ -6,6 +6,7 @@
 #include "core/Clock.hpp"
 #include "core/Format.hpp"
 #include "drivers/SkyCommand.hpp"
+#include "drivers/SkyDayReport.hpp"
 #include "drivers/SkyReport.hpp"
 #include "ephemeris/MoonMonth.hpp"
 #include "ephemeris/MoonState.hpp"
@@ -20,14 +21,6 @@ namespace {
 int badFlags(const std::string& why) {
   std::fprintf(stderr, "nocturo month: %s\n%s", why.c_str(), monthUsage().c_str());
   return 2;
-}
-
-JsonValue moment(const std::optional<DateTime>& utc, float zisa) {
-  if (!utc) return {};
-  JsonValue j;
-  j.set("utc", JsonValue::string(formatIso8601(*utc)));
-  j.set("local", JsonValue::string(formatDateTime(utc->addSeconds(zisa), "yyyy-MM-ddTHH:mm:ss")));
-  return j;
 }
 
 std::string percent(float fraction) {
@@ -79,10 +72,10 @@ std::string monthJson(const MoonMonth& m, float lat, float lon, float zisa, cons
     day.set("date", JsonValue::string(formatDateTime(d.start.addSeconds(zisa), "yyyy-MM-dd")));
     day.set("illuminated_pct", std::isnan(d.illuminated) ? JsonValue{} : JsonValue::number(percent(d.illuminated)));
     day.set("phase_name", JsonValue::string(phaseName(d.rate)));
-    day.set("moonrise", moment(d.rise, zisa));
-    day.set("moonset", moment(d.set, zisa));
+    day.set("moonrise", momentJson(d.rise, zisa));
+    day.set("moonset", momentJson(d.set, zisa));
     if (d.phaseMoment) {
-      JsonValue event = moment(d.phaseMoment, zisa);
+      JsonValue event = momentJson(d.phaseMoment, zisa);
       event.set("name", JsonValue::string(d.phaseEvent));
       day.set("phase_event", event);
     } else {

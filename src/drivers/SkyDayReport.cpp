@@ -8,19 +8,11 @@
 namespace nocturo {
 namespace {
 
-JsonValue moment(const std::optional<DateTime>& utc, float zisa) {
-  if (!utc) return {};
-  JsonValue j;
-  j.set("utc", JsonValue::string(formatIso8601(*utc)));
-  j.set("local", JsonValue::string(formatDateTime(utc->addSeconds(zisa), "yyyy-MM-ddTHH:mm:ss")));
-  return j;
-}
-
 JsonValue stretch(const std::optional<DateTime>& start, const std::optional<DateTime>& end, float zisa) {
   if (!start && !end) return {};
   JsonValue j;
-  j.set("start", moment(start, zisa));
-  j.set("end", moment(end, zisa));
+  j.set("start", momentJson(start, zisa));
+  j.set("end", momentJson(end, zisa));
   return j;
 }
 
@@ -33,18 +25,26 @@ JsonValue tenths(double value) { return JsonValue::number(formatFloat(static_cas
 
 }  // namespace
 
+JsonValue momentJson(const std::optional<DateTime>& utc, float zisa) {
+  if (!utc) return {};
+  JsonValue j;
+  j.set("utc", JsonValue::string(formatIso8601(*utc)));
+  j.set("local", JsonValue::string(formatDateTime(utc->addSeconds(zisa), "yyyy-MM-ddTHH:mm:ss")));
+  return j;
+}
+
 JsonValue sunDayJson(const SunDay& d, float z) {
   JsonValue j;
   j.set("date", JsonValue::string(formatDateTime(d.start.addSeconds(z), "yyyy-MM-dd")));
   j.set("horizon_deg", JsonValue::number(d.horizon));
-  j.set("astronomical_dawn", moment(d.rise(SunHeight::Astronomical), z));
-  j.set("nautical_dawn", moment(d.rise(SunHeight::Nautical), z));
-  j.set("civil_dawn", moment(d.rise(SunHeight::Civil), z));
-  j.set("sunrise", moment(d.rise(SunHeight::Horizon), z));
-  j.set("sunset", moment(d.set(SunHeight::Horizon), z));
-  j.set("civil_dusk", moment(d.set(SunHeight::Civil), z));
-  j.set("nautical_dusk", moment(d.set(SunHeight::Nautical), z));
-  j.set("astronomical_dusk", moment(d.set(SunHeight::Astronomical), z));
+  j.set("astronomical_dawn", momentJson(d.rise(SunHeight::Astronomical), z));
+  j.set("nautical_dawn", momentJson(d.rise(SunHeight::Nautical), z));
+  j.set("civil_dawn", momentJson(d.rise(SunHeight::Civil), z));
+  j.set("sunrise", momentJson(d.rise(SunHeight::Horizon), z));
+  j.set("sunset", momentJson(d.set(SunHeight::Horizon), z));
+  j.set("civil_dusk", momentJson(d.set(SunHeight::Civil), z));
+  j.set("nautical_dusk", momentJson(d.set(SunHeight::Nautical), z));
+  j.set("astronomical_dusk", momentJson(d.set(SunHeight::Astronomical), z));
   j.set("blue_hour_morning", stretch(d.rise(SunHeight::Civil), d.rise(SunHeight::BlueGolden), z));
   j.set("golden_hour_morning", stretch(d.rise(SunHeight::BlueGolden), d.rise(SunHeight::GoldenTop), z));
   j.set("golden_hour_evening", stretch(d.set(SunHeight::GoldenTop), d.set(SunHeight::BlueGolden), z));

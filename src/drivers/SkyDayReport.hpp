@@ -8,6 +8,9 @@
 
 namespace nocturo {
 
+// A moment as the reports give it: {"utc", "local"} (local at the offset zisa, in seconds),
+// null for none.
+JsonValue momentJson(const std::optional<DateTime>& utc, float zisa);
 // The report's "sun_day": the local day's dawns, rise, set and dusks ({"utc", "local"}, null
 // for a height the sun does not cross that day) and its blue and golden hours.
 JsonValue sunDayJson(const SunDay& day, float zisa);
