@@ -10,7 +10,8 @@
 #include "placeservices/embedded/EmbeddedPlaceService.hpp"
 #include "placeservices/embedded/Gazetteer.hpp"
 #include "placeservices/embedded/GazetteerTable.hpp"
-#include "placeservices/embedded/GeonamesReader.hpp"
+#include "placeservices/embedded/system/GazetteerTableFile.hpp"
+#include "placeservices/embedded/system/GeonamesReader.hpp"
 #include "placeservices/embedded/ZoneOffsets.hpp"
 
 namespace nocturo {

@@ -6,7 +6,8 @@
 #include "core/Files.hpp"
 #include "placeservices/embedded/Gazetteer.hpp"
 #include "placeservices/embedded/GazetteerTable.hpp"
-#include "placeservices/embedded/GeonamesReader.hpp"
+#include "placeservices/embedded/system/GazetteerTableFile.hpp"
+#include "placeservices/embedded/system/GeonamesReader.hpp"
 #include "support/EngineFixture.hpp"
 
 namespace nocturo {
