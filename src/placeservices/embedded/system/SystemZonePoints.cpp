@@ -1,10 +1,11 @@
+#include "placeservices/embedded/system/SystemZonePoints.hpp"
+
 #include "placeservices/embedded/ZoneReferencePoints.hpp"
 
 namespace nocturo {
 
-// Debian's tzdata keeps its tables beside the compiled zones.
 const std::vector<ZoneReferencePoint>& systemZoneReferencePoints() {
-  static const std::vector<ZoneReferencePoint> points = readZoneReferencePoints("/usr/share/zoneinfo");
+  static const std::vector<ZoneReferencePoint> points = readZoneReferencePoints(kSystemZoneinfoDirectory);
   return points;
 }
 
