@@ -4,6 +4,7 @@
 // browser to revalidate every file, so a rebuilt nocturo.wasm is never taken stale from the
 // HTTP cache; the service worker is what keeps the app offline.
 import { createServer } from 'node:http';
+import { createServer as createTlsServer } from 'node:https';
 import { createReadStream, promises as fs } from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -95,15 +96,16 @@ async function handle(realRoot, req, res) {
 }
 
 // Starts serving ROOT; resolves to the server once it listens (port 0 takes a free one).
-export async function serve({ root, port = 8080, host = '127.0.0.1' }) {
+export async function serve({ root, port = 8080, host = '127.0.0.1', tls = null }) {
   const realRoot = await fs.realpath(root);
-  const server = createServer((req, res) => {
+  const respond = (req, res) => {
     handle(realRoot, req, res).catch((e) => {
       if (!res.headersSent) send(res, 500, 'Server error');
       else res.destroy();
       console.error(`server: ${req.url}: ${e.message}`);
     });
-  });
+  };
+  const server = tls ? createTlsServer(tls, respond) : createServer(respond);
   await new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, host, resolve);
@@ -113,25 +115,31 @@ export async function serve({ root, port = 8080, host = '127.0.0.1' }) {
 
 function parseArgs(argv) {
   const options = { root: '.', port: Number(process.env.PORT || 8080), host: '127.0.0.1' };
+  const tls = {};
   for (let i = 0; i < argv.length; i += 2) {
     const [flag, value] = [argv[i], argv[i + 1]];
     if (value === undefined) throw new Error(`${flag} needs a value`);
     if (flag === '--root') options.root = value;
     else if (flag === '--port') options.port = Number(value);
     else if (flag === '--host') options.host = value;
+    else if (flag === '--tls-cert') tls.cert = value;
+    else if (flag === '--tls-key') tls.key = value;
     else throw new Error(`unknown flag ${flag}`);
   }
   if (!Number.isInteger(options.port) || options.port < 0 || options.port > 65535) throw new Error('bad port');
-  return options;
+  if (!tls.cert !== !tls.key) throw new Error('--tls-cert and --tls-key go together');
+  return { ...options, tlsFiles: tls.cert ? tls : null };
 }
 
 if (import.meta.url === pathToFileURL(process.argv[1] ?? '').href) {
   try {
     const options = parseArgs(process.argv.slice(2));
-    const server = await serve(options);
+    const files = options.tlsFiles;
+    const tls = files ? { cert: await fs.readFile(files.cert), key: await fs.readFile(files.key) } : null;
+    const server = await serve({ ...options, tls });
     const { address, port } = server.address();
     const shown = address.includes(':') ? `[${address}]` : address;
-    console.log(`serving ${path.resolve(options.root)} on http://${shown}:${port}/`);
+    console.log(`serving ${path.resolve(options.root)} on ${tls ? 'https' : 'http'}://${shown}:${port}/`);
   } catch (e) {
     console.error(`server: ${e.message}`);
     process.exit(2);

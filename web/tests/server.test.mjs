@@ -116,3 +116,26 @@ test('a file the browser holds is answered 304, and only GET and HEAD are served
   assert.equal(post.statusCode, 405);
   post.resume();
 });
+
+test('with a certificate it serves the same files over HTTPS', async () => {
+  const { execFileSync } = await import('node:child_process');
+  const { readFile } = await import('node:fs/promises');
+  const https = await import('node:https');
+  const [cert, key] = [path.join(base, 'cert.pem'), path.join(base, 'key.pem')];
+  execFileSync('openssl', ['req', '-x509', '-newkey', 'rsa:2048', '-nodes', '-days', '1', '-subj', '/CN=127.0.0.1',
+    '-addext', 'subjectAltName=IP:127.0.0.1', '-keyout', key, '-out', cert], { stdio: 'ignore' });
+  const tls = { cert: await readFile(cert), key: await readFile(key) };
+  const secure = await serve({ root: dir, port: 0, tls });
+  try {
+    const r = await new Promise((resolve, reject) => {
+      const req = https.request({ host: '127.0.0.1', port: secure.address().port, path: '/nocturo.wasm', ca: tls.cert }, resolve);
+      req.on('error', reject);
+      req.end();
+    });
+    r.resume();
+    assert.equal(r.statusCode, 200);
+    assert.equal(r.headers['content-type'], 'application/wasm');
+  } finally {
+    await new Promise((done) => secure.close(done));
+  }
+});

@@ -60,6 +60,26 @@ async function appReady(page, timeout) {
   await until(page, 'no frame drawn after ready', (n) => window.nocturo.frames() > n, first);
 }
 
+// Keeps every text of the page's loading line, to check that the download's progress showed.
+function watchStatus() {
+  window.statusSeen = [];
+  document.addEventListener('DOMContentLoaded', () => {
+    const line = document.getElementById('status');
+    if (!line) return;
+    window.statusSeen.push(line.textContent);
+    new MutationObserver(() => window.statusSeen.push(line.hidden ? '(hidden)' : line.textContent))
+      .observe(line, { childList: true, characterData: true, subtree: true, attributes: true });
+  });
+}
+
+async function progressShown(page) {
+  const seen = await until(page, 'the loading line did not go away', () =>
+    document.getElementById('status').hidden ? window.statusSeen : null);
+  if (!seen.some((t) => /^Loading Nocturo… \d+ % \(/.test(t))) {
+    throw new StepError(`the loading line never showed the progress: ${JSON.stringify(seen.slice(0, 5))}`);
+  }
+}
+
 // Page coordinates of a named control's centre; waits until it is shown.
 async function where(page, name) {
   const at = await until(page, `no shown control named ${name}`, (n) => window.nocturo.where(n), name);
@@ -118,6 +138,7 @@ function steps(ctx) {
       await page.goto(ctx.url, { waitUntil: 'load' });
       await appReady(page, ctx.startTimeout);
       await onPage(page, 'location');
+      await progressShown(page);
       if (ctx.afterOpen) await ctx.afterOpen(page);
     }],
     ['search', async () => {
@@ -200,6 +221,7 @@ export async function runSession({ root, shots, startTimeout = 120000, log = con
     const page = await context.newPage();
     page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
     page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+    await page.evaluateOnNewDocument(watchStatus);
     await page.setViewport(PHONE);
     await page.setGeolocation(POSITION);
     const cdp = await page.createCDPSession();
