@@ -148,7 +148,25 @@
     document.body.appendChild(script);
   }
 
+  // Tells the worker of each data file the page fetched, so that what came before the worker
+  // took control (the first visit's coefficient file) is kept for offline use too; files that
+  // came through the worker are already kept, and it skips them.
+  const fetched = [];
+  function handOver() {
+    const worker = navigator.serviceWorker.controller;
+    if (worker && fetched.length) worker.postMessage({ fetched: fetched.splice(0) });
+  }
+  function watchFetches() {
+    if (typeof PerformanceObserver === 'undefined') return;
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) if (/\/(datafile|places)\//.test(new URL(e.name).pathname)) fetched.push(e.name);
+      handOver();
+    }).observe({ type: 'resource', buffered: true });
+  }
+
   if ('serviceWorker' in navigator && window.isSecureContext) {
+    navigator.serviceWorker.addEventListener('controllerchange', handOver);
+    watchFetches();
     window.addEventListener('load', () => {
       navigator.serviceWorker.register('sw.js').catch((e) => console.warn(`service worker: ${e.message}`));
     });

@@ -75,6 +75,18 @@ async function page(request) {
   return (await cache.match('index.html')) || Response.error();
 }
 
+// The page's list of what it fetched before this worker controlled it (the first visit's
+// coefficient file): kept now, or the second visit, offline, would lack it.
+self.addEventListener('message', (event) => {
+  const urls = event.data && Array.isArray(event.data.fetched) ? event.data.fetched : [];
+  event.waitUntil(Promise.all(urls.map(async (href) => {
+    const url = new URL(href, self.registration.scope);
+    const path = scopePath(url);
+    if (path === null || !DATA_FOLDERS.some((folder) => path.startsWith(folder))) return;
+    await cached(DATA_CACHE, new Request(url.href), path).catch(() => {});
+  })));
+});
+
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || request.headers.has('range')) return;

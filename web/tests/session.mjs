@@ -80,6 +80,19 @@ async function progressShown(page) {
   }
 }
 
+// A coefficient file the first visit fetched is in the service worker's data cache.
+async function dataCached(page) {
+  await until(page, 'no coefficient file was kept for offline use', async () => {
+    for (const name of await caches.keys()) {
+      if (!name.startsWith('nocturo-data-')) continue;
+      const keys = await (await caches.open(name)).keys();
+      const hit = keys.find((r) => /\/datafile\/loc_\d{4}\.csv$/.test(new URL(r.url).pathname));
+      if (hit) return hit.url;
+    }
+    return null;
+  });
+}
+
 // Page coordinates of a named control's centre; waits until it is shown.
 async function where(page, name) {
   const at = await until(page, `no shown control named ${name}`, (n) => window.nocturo.where(n), name);
@@ -139,6 +152,7 @@ function steps(ctx) {
       await appReady(page, ctx.startTimeout);
       await onPage(page, 'location');
       await progressShown(page);
+      await dataCached(page);
       if (ctx.afterOpen) await ctx.afterOpen(page);
     }],
     ['search', async () => {
