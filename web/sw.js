@@ -63,16 +63,11 @@ async function cached(cacheName, request, key) {
   return response;
 }
 
-// The page itself: the network when it answers, so a new build shows at once, else the cache.
+// The page itself comes from the same cache as the build it loads, so a visit never mixes two
+// builds; a new build is fetched by the new worker's install and shown from the next visit on.
 async function page(request) {
-  try {
-    const response = await fetch(request);
-    if (response.ok) return response;
-  } catch (e) {
-    // offline: the cached shell below
-  }
   const cache = await caches.open(SHELL_CACHE);
-  return (await cache.match('index.html')) || Response.error();
+  return (await cache.match('index.html')) || fetch(request);
 }
 
 // The page's list of what it fetched before this worker controlled it (the first visit's

@@ -98,3 +98,41 @@ test('a browser without WebGL 2 is told so, and the app is not loaded', { skip: 
     await rm(root, { recursive: true, force: true });
   }
 });
+
+test('a new build replaces the shell cache on the next visit and keeps the data cache', { skip: !existsSync(chromium) && 'no Chromium' }, async () => {
+  const { launch } = await import('./session.mjs');
+  const { serve } = await import('../server.mjs');
+  const { appendFile } = await import('node:fs/promises');
+  const root = await fakeBuild();
+  const first = await assemble(root);
+  const server = await serve({ root, port: 0 });
+  const browser = await launch();
+  const cachesNow = (page) => page.evaluate(async () => (await caches.keys()).sort());
+  const settle = async (page, want) => {
+    for (let i = 0; i < 100; i++) {
+      const names = await cachesNow(page);
+      if (JSON.stringify(names) === JSON.stringify(want)) return names;
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    return cachesNow(page);
+  };
+  try {
+    const page = await browser.newPage();
+    await page.goto(`http://127.0.0.1:${server.address().port}/`, { waitUntil: 'load' });
+    await page.waitForFunction(() => navigator.serviceWorker.controller && window.nocturo, { timeout: 10000 });
+    const old = [`nocturo-data-${first.data}`, `nocturo-shell-${first.build}`];
+    assert.deepEqual(await settle(page, old), old);
+    await appendFile(path.join(root, 'nocturo.js'), '\nwindow.fakeBuild = 2;\n');
+    const second = await assemble(root);
+    await page.reload({ waitUntil: 'load' });
+    const renewed = [`nocturo-data-${first.data}`, `nocturo-shell-${second.build}`];
+    assert.deepEqual(await settle(page, renewed), renewed, 'the old shell cache is deleted, the data cache kept');
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(() => window.nocturo, { timeout: 10000 });
+    assert.equal(await page.evaluate(() => window.fakeBuild), 2, 'the next visit runs the new build');
+  } finally {
+    await browser.close();
+    server.close();
+    await rm(root, { recursive: true, force: true });
+  }
+});
