@@ -24,11 +24,14 @@
 
   // Bytes of the two big downloads; emscripten reports the data package's, we count the wasm's.
   const progress = { wasm: [0, 0], data: [0, 0] };
+  let started = false;
   function showProgress() {
+    if (started) return;
     const loaded = progress.wasm[0] + progress.data[0];
     const total = progress.wasm[1] + progress.data[1];
     const mb = (n) => (n / 1048576).toFixed(1);
-    status.textContent = total > 0
+    // A share only once both sizes are known: the wasm's comes with its response's headers.
+    status.textContent = progress.wasm[1] > 0 && progress.data[1] > 0
       ? `Loading Nocturo… ${Math.min(100, Math.floor((100 * loaded) / total))} % (${mb(loaded)} of ${mb(total)} MB)`
       : `Loading Nocturo… ${mb(loaded)} MB`;
   }
@@ -129,7 +132,8 @@
         if (m) {
           progress.data = [Number(m[1]), Number(m[2])];
           showProgress();
-        } else if (!text) {
+        } else if (!text || /^Running/.test(text)) {
+          started = true;
           status.textContent = 'Starting…';
         }
       },
