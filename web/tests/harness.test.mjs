@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
-import { copyFile, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
+import { mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -14,9 +14,10 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 const EMPTY_WASM = Buffer.from([0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00]);
 
-async function fakeBuild() {
+async function fakeBuild({ wholeDump = false } = {}) {
   const root = await mkdtemp(path.join(tmpdir(), 'nocturo-web-'));
-  await copyFile(path.join(here, 'fixture/nocturo.js'), path.join(root, 'nocturo.js'));
+  const script = await readFile(path.join(here, 'fixture/nocturo.js'), 'utf8');
+  await writeFile(path.join(root, 'nocturo.js'), script.replace('WHOLE_DUMP = false', `WHOLE_DUMP = ${wholeDump}`));
   await writeFile(path.join(root, 'nocturo.wasm'), EMPTY_WASM);
   await writeFile(path.join(root, 'nocturo.data'), Buffer.alloc(400 * 1024, 7));
   return root;
@@ -66,6 +67,18 @@ test('the browser session passes against the stand-in build', { skip: !existsSyn
     for (const step of ['open', 'search', 'map', 'compass', 'phase', 'reload', 'gps', 'offline']) {
       assert.ok(taken.includes(`${step}.png`), `${step}.png`);
     }
+  } finally {
+    await rm(root, { recursive: true, force: true });
+  }
+});
+
+test('the session reads a dump given as a scripted session\'s whole line', { skip: !existsSync(chromium) && 'no Chromium' }, async () => {
+  const { runSession } = await import('./session.mjs');
+  const root = await fakeBuild({ wholeDump: true });
+  try {
+    await assemble(root);
+    const seen = await runSession({ root, shots: path.join(root, 'shots'), startTimeout: 30000, log: () => {} });
+    assert.equal(seen.city, 'Tokyo /Japan');
   } finally {
     await rm(root, { recursive: true, force: true });
   }

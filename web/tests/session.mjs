@@ -7,8 +7,9 @@
 // must come from the service worker's caches. A screenshot of each step goes into DIR; a step
 // that fails names itself, leaves failed-STEP.png and its dump, and the exit code is 1.
 //
-// It uses window.nocturo: ready, frames(), dump() ({object path: label text}), page()
-// ("location", "map", "phase", "info"), where(name) ({x, y} in CSS pixels from the canvas's
+// It uses window.nocturo: ready, frames(), dump() ({object path: label text}, or a scripted
+// session's whole dump with its `page` and `labels`, as an object or JSON text), page()
+// ("location", "map", "phase", "info"; the dump's `page` when there is no page()), where(name) ({x, y} in CSS pixels from the canvas's
 // top-left corner, of the named control's centre as last drawn, or null when it is not shown;
 // a name is an object path or its end, as a scripted session's `tap` takes it) and needle()
 // (the compass needle's turn in degrees, clockwise from north).
@@ -38,12 +39,12 @@ async function until(page, what, fn, arg, timeout = 30000) {
   }
 }
 
-const dump = (page) => page.evaluate(() => window.nocturo.dump());
+const dump = (page) => page.evaluate(() => window.nocturoTest.dump());
 
 // Waits for the label KEY to match PATTERN (a regular expression's source); resolves to its text.
 async function label(page, key, pattern, what, timeout) {
   return until(page, what, ([k, source]) => {
-    const text = window.nocturo.dump()[k];
+    const text = window.nocturoTest.labels()[k];
     return typeof text === 'string' && new RegExp(source).test(text) ? text : null;
   }, [key, pattern], timeout);
 }
@@ -51,7 +52,7 @@ async function label(page, key, pattern, what, timeout) {
 async function appReady(page, timeout) {
   await until(page, 'window.nocturo never appeared', () => !!(window.nocturo && window.nocturo.ready), null, timeout);
   await page.evaluate(() => window.nocturo.ready);
-  for (const fn of ['dump', 'frames', 'page', 'where', 'needle']) {
+  for (const fn of ['dump', 'frames', 'where', 'needle']) {
     if (!(await page.evaluate((f) => typeof window.nocturo[f] === 'function', fn))) {
       throw new StepError(`window.nocturo.${fn} is missing`);
     }
@@ -60,8 +61,26 @@ async function appReady(page, timeout) {
   await until(page, 'no frame drawn after ready', (n) => window.nocturo.frames() > n, first);
 }
 
-// Keeps every text of the page's loading line, to check that the download's progress showed.
-function watchStatus() {
+// Put in the page before its scripts: keeps every text of the loading line, to check that the
+// download's progress showed, and reads the app's dump in either of its forms: the labels'
+// object alone, or a scripted session's whole dump (its `page` and `labels`), as an object or
+// its JSON text.
+function instrument() {
+  const whole = () => {
+    const d = window.nocturo.dump();
+    return typeof d === 'string' ? JSON.parse(d) : d;
+  };
+  window.nocturoTest = {
+    dump: whole,
+    labels() {
+      const d = whole();
+      return d && typeof d.labels === 'object' && d.labels !== null ? d.labels : d;
+    },
+    page() {
+      if (typeof window.nocturo.page === 'function') return window.nocturo.page();
+      return whole().page;
+    },
+  };
   window.statusSeen = [];
   document.addEventListener('DOMContentLoaded', () => {
     const line = document.getElementById('status');
@@ -119,7 +138,7 @@ async function swipe(page, fromX, toX, y) {
 }
 
 async function onPage(page, name, timeout) {
-  await until(page, `the ${name} page is not shown`, (n) => window.nocturo.page() === n, name, timeout);
+  await until(page, `the ${name} page is not shown`, (n) => window.nocturoTest.page() === n, name, timeout);
 }
 
 // The device lying flat and turned by ALPHA degrees (counter-clockwise, as the event's alpha),
@@ -160,7 +179,7 @@ function steps(ctx) {
       await page.keyboard.type('Tokyo', { delay: 30 });
       await tap(page, 'SearchButton');
       ctx.city = await until(page, 'the search listed no Tokyo', () => {
-        const labels = window.nocturo.dump();
+        const labels = window.nocturoTest.labels();
         const key = Object.keys(labels).find((k) => /\/CityList\/Content\/cityname(\[\d+\])?\/Text$/.test(k) &&
           labels[k].startsWith('Tokyo'));
         return key ? { name: key.split('/').slice(-2, -1)[0], text: labels[key] } : null;
@@ -193,7 +212,7 @@ function steps(ctx) {
       await label(page, 'Canvas/PhasePage/PlaceName', '^Tokyo', 'the picked place was not kept');
     }],
     ['gps', async () => {
-      if ((await page.evaluate(() => window.nocturo.page())) !== 'location') {
+      if ((await page.evaluate(() => window.nocturoTest.page())) !== 'location') {
         await tap(page, 'PlacesButton');
         await onPage(page, 'location');
       }
@@ -235,7 +254,7 @@ export async function runSession({ root, shots, startTimeout = 120000, log = con
     const page = await context.newPage();
     page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
     page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
-    await page.evaluateOnNewDocument(watchStatus);
+    await page.evaluateOnNewDocument(instrument);
     await page.setViewport(PHONE);
     await page.setGeolocation(POSITION);
     const cdp = await page.createCDPSession();
