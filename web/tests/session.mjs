@@ -122,19 +122,33 @@ async function where(page, name) {
   return { x: box.left + at.x, y: box.top + at.y };
 }
 
+// Waits until the app has drawn N more frames, so each touch phase is seen in a frame of its
+// own however slowly a software renderer draws; at most a second, as a still page may draw
+// only when something changes.
+async function frames(page, n) {
+  const from = await page.evaluate(() => window.nocturo.frames());
+  await page.waitForFunction((f, k) => window.nocturo.frames() >= f + k, { timeout: 1000, polling: 'raf' }, from, n)
+    .catch(() => {});
+}
+
+// A finger held for two frames, as a scripted session's tap.
 async function tap(page, name) {
   const { x, y } = await where(page, name);
-  await page.touchscreen.tap(x, y);
-  await sleep(150);
+  await page.touchscreen.touchStart(x, y);
+  await frames(page, 2);
+  await page.touchscreen.touchEnd();
+  await frames(page, 2);
 }
 
 async function swipe(page, fromX, toX, y) {
   await page.touchscreen.touchStart(fromX, y);
+  await frames(page, 1);
   for (let i = 1; i <= 10; i++) {
     await page.touchscreen.touchMove(fromX + ((toX - fromX) * i) / 10, y);
-    await sleep(16);
+    await frames(page, 1);
   }
   await page.touchscreen.touchEnd();
+  await frames(page, 2);
 }
 
 async function onPage(page, name, timeout) {
