@@ -190,6 +190,11 @@ function steps(ctx) {
     }],
     ['search', async () => {
       await tap(page, 'SearchField');
+      // The keys go where the app put the focus (its own text input, if it made one for a
+      // phone's keyboard), else to the canvas, as after a click.
+      await page.evaluate(() => {
+        if (document.activeElement === document.body) document.getElementById('canvas').focus();
+      });
       await page.keyboard.type('Tokyo', { delay: 30 });
       await tap(page, 'SearchButton');
       ctx.city = await until(page, 'the search listed no Tokyo', () => {
