@@ -1,32 +1,20 @@
 // foldName in the browser, which has no GLib: the folding table made with it, shipped.
-#include <optional>
-
 #include "core/Files.hpp"
-#include "core/Log.hpp"
 #include "placeservices/embedded/FoldingTable.hpp"
 #include "placeservices/embedded/NameFolding.hpp"
 #include "placeservices/embedded/ShippedPlaces.hpp"
+#include "placeservices/embedded/web/ShippedValue.hpp"
 
 namespace nocturo {
-namespace {
 
-const std::optional<FoldingTable>& shippedFolding() {
-  static const std::optional<FoldingTable> table = []() -> std::optional<FoldingTable> {
-    const std::string path = Files::join(kShippedPlacesDirectory, kShippedFoldingFile);
-    auto bytes = Files::readText(path);
-    auto parsed = bytes ? FoldingTable::parse(*bytes) : Result<FoldingTable>(Error{bytes.error()});
-    if (parsed) return std::move(*parsed);
-    Log::line("name folding: " + path + ": " + parsed.error());
-    return std::nullopt;
-  }();
-  return table;
-}
-
-}  // namespace
-
-// Without its table nothing folds, so no typed name matches, as with an empty gazetteer.
 std::string foldName(std::string_view utf8) {
-  const std::optional<FoldingTable>& table = shippedFolding();
+  static ShippedValue<FoldingTable> shipped("name folding", []() -> Result<FoldingTable> {
+    auto bytes = Files::readText(Files::join(kShippedPlacesDirectory, kShippedFoldingFile));
+    if (!bytes) return Error{bytes.error()};
+    return FoldingTable::parse(*bytes);
+  });
+  // Without its table nothing folds, so no typed name matches, as before the gazetteer is there.
+  const FoldingTable* table = shipped.get();
   return table ? table->fold(utf8) : std::string();
 }
 

@@ -3,29 +3,23 @@
 #include <memory>
 
 #include "core/Files.hpp"
-#include "core/Log.hpp"
 #include "placeservices/embedded/Gazetteer.hpp"
 #include "placeservices/embedded/GazetteerTable.hpp"
 #include "placeservices/embedded/ShippedPlaces.hpp"
+#include "placeservices/embedded/web/ShippedValue.hpp"
 
 namespace nocturo {
-namespace {
-
-std::unique_ptr<const Gazetteer> openShippedGazetteer() {
-  auto parts = readShippedGazetteerTable(Files::join(kShippedPlacesDirectory, kShippedGazetteerFile));
-  if (!parts) {
-    // No places to find: every search then answers ZERO_RESULTS, as for an unknown name.
-    Log::line("gazetteer: " + parts.error());
-    return std::make_unique<const Gazetteer>(std::vector<GazetteerPlace>{});
-  }
-  return std::make_unique<const Gazetteer>(Gazetteer::Prebuilt{}, std::move(*parts));
-}
-
-}  // namespace
 
 const Gazetteer& Gazetteer::shared() {
-  static const std::unique_ptr<const Gazetteer> gazetteer = openShippedGazetteer();
-  return *gazetteer;
+  static ShippedValue<std::unique_ptr<const Gazetteer>> shipped("gazetteer", []() -> Result<std::unique_ptr<const Gazetteer>> {
+    auto parts = readShippedGazetteerTable(Files::join(kShippedPlacesDirectory, kShippedGazetteerFile));
+    if (!parts) return Error{parts.error()};
+    return std::make_unique<const Gazetteer>(Gazetteer::Prebuilt{}, std::move(*parts));
+  });
+  // Until the table is there no place is found: every search answers ZERO_RESULTS.
+  static const Gazetteer none{std::vector<GazetteerPlace>{}};
+  const auto* gazetteer = shipped.get();
+  return gazetteer ? **gazetteer : none;
 }
 
 }  // namespace nocturo
