@@ -158,9 +158,19 @@ Result<FoldingTable> FoldingTable::parse(std::string_view bytes) {
     return Error{"the folding table is cut short"};
   t.pool_.assign(reinterpret_cast<const char*>(pool.data()), h.poolBytes);
   if (t.runs_.empty() || t.runs_.front() >> 8 != 0) return Error{"the folding table does not start at U+0000"};
-  for (size_t i = 1; i < t.mapped_.size(); i += 2)
+  for (size_t i = 0; i < t.runs_.size(); ++i)
+    if ((t.runs_[i] & 0xFF) > static_cast<uint8_t>(Kind::Hangul) || (i > 0 && t.runs_[i] >> 8 <= t.runs_[i - 1] >> 8))
+      return Error{"the folding table's runs are out of order"};
+  for (size_t i = 1; i < t.mapped_.size(); i += 2) {
     if ((t.mapped_[i] >> 8) + (t.mapped_[i] & 0xFF) > t.pool_.size()) return Error{"a form outside the folding table"};
+    if (i > 1 && t.mapped_[i - 1] <= t.mapped_[i - 3]) return Error{"the folding table's forms are out of order"};
+  }
+  if (!std::is_sorted(t.classes_.begin(), t.classes_.end())) return Error{"the folding table's classes are out of order"};
   for (size_t i = 0; i < pairs.size(); i += 3) t.compositions_.push_back({pairs[i], pairs[i + 1], pairs[i + 2]});
+  if (!std::is_sorted(t.compositions_.begin(), t.compositions_.end(), [](const auto& x, const auto& y) {
+        return std::pair{x.first, x.second} < std::pair{y.first, y.second};
+      }))
+    return Error{"the folding table's compositions are out of order"};
   return t;
 }
 
@@ -243,7 +253,11 @@ std::string FoldingTable::fold(std::string_view utf8) const {
       continue;
     }
     switch (kindOf(c)) {
-      case Kind::Keep: letter.clear(), appendUtf8(letter, c), folded.piece(letter); break;
+      case Kind::Keep:
+        letter.clear();
+        appendUtf8(letter, c);
+        folded.piece(letter);
+        break;
       case Kind::Space: folded.separator(); break;
       case Kind::Drop: break;
       case Kind::Mapped: folded.form(mappedForm(c)); break;

@@ -137,9 +137,13 @@ TEST_F(FoldingTableTest, RefusesWhatIsNotATable) {
   std::memcpy(&runCount, pointingOutside.data() + 12, 4);
   const uint32_t farAway = 0xFFFFFF01;
   std::memcpy(pointingOutside.data() + 32 + 4 * size_t{runCount} + 4, &farAway, 4);
+  // The second run moved before the first.
+  std::string runsOutOfOrder = *bytes_;
+  const uint32_t early = 0;
+  std::memcpy(runsOutOfOrder.data() + 32 + 4, &early, 4);
   const std::pair<const char*, std::string> cases[] = {
       {"empty", ""}, {"cut short", shortened}, {"another version", otherVersion}, {"text", "NOCFOLD\nhello"},
-      {"a form outside the pool", pointingOutside}};
+      {"a form outside the pool", pointingOutside}, {"runs out of order", runsOutOfOrder}};
   for (const auto& [what, bytes] : cases) {
     SCOPED_TRACE(what);
     EXPECT_FALSE(FoldingTable::parse(bytes));
