@@ -33,9 +33,31 @@
   };
   if (typeof window !== 'undefined') window.nocturo = api;
   Module.nocturo = api;
+  // The place tables (some 9 MB) come after the first frame, so that the sky shows first; the
+  // place service waits for them and the service worker keeps them for offline use.
+  const kPlaceFiles = ['gazetteer.table', 'folding.table', 'zone1970.tab', 'zone.tab'];
+  async function loadPlaceTables() {
+    FS.mkdirTree('/places');
+    for (const name of kPlaceFiles) {
+      try {
+        const response = await fetch('places/' + name);
+        if (!response.ok) throw new Error('HTTP ' + response.status);
+        const bytes = new Uint8Array(await response.arrayBuffer());
+        // Whole or not at all: the reader may look at any moment.
+        FS.writeFile('/places/' + name + '.part', bytes);
+        FS.rename('/places/' + name + '.part', '/places/' + name);
+      } catch (e) {
+        console.warn('places/' + name + ': ' + e.message + '; searching for places is off until the page is loaded again');
+      }
+    }
+  }
   function waitForFirstFrame() {
-    if (api.frames() > 0) started();
-    else requestAnimationFrame(waitForFirstFrame);
+    if (api.frames() > 0) {
+      started();
+      loadPlaceTables();
+    } else {
+      requestAnimationFrame(waitForFirstFrame);
+    }
   }
   if (typeof requestAnimationFrame === 'function') requestAnimationFrame(waitForFirstFrame);
 })();
