@@ -14,6 +14,9 @@ struct WindowOptions {
   std::string title = "Nocturo";
   bool vsync = true;
   bool resizable = true;
+  // OpenGL ES 3.0 instead of OpenGL 3.3 core: the GL a phone's browser has (WebGL2), so the
+  // renderer's ES path can be drawn and checked on a desktop.
+  bool openGlEs = false;
   // Where a capture with a relative file name lands (the app's data directory).
   std::string dataDirectory;
 };

@@ -5,7 +5,7 @@
 #include "platform/Input.hpp"
 #include "platform/window/GlWindow.hpp"
 #include "platform/window/KeyNames.hpp"
-#include "platform/window/Utf8.hpp"
+#include "platform/gl/Utf8.hpp"
 
 namespace nocturo {
 namespace {

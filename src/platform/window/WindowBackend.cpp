@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/window/GlRenderer.hpp"
+#include "platform/gl/GlRenderer.hpp"
 #include "platform/window/SdlEventPump.hpp"
 
 namespace nocturo {
