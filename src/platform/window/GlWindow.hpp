@@ -21,7 +21,8 @@ struct WindowOptions {
   std::string dataDirectory;
 };
 
-// An SDL window with an OpenGL 3.3 core context made current on the calling thread. Works on
+// An SDL window with an OpenGL 3.3 core context (or OpenGL ES 3.0, WindowOptions::openGlEs)
+// made current on the calling thread. Works on
 // a desktop (X11, Wayland) and under SDL's "offscreen" driver, where Mesa gives an EGL context
 // with no display server at all.
 class GlWindow {

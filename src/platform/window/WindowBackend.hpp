@@ -14,7 +14,7 @@
 //   chosen by material name (MaterialLooks.hpp), the star field of the Bright Star
 //   Catalogue, atmospheric scattering, and the 2D layer: colour, texture and icon quads,
 //   rotated about their pivot and clipped, text in DejaVu Sans through stb_truetype.
-// - Capture (FrameCapture): the drawn frame read back into a PNG.
+// - Capture (FrameCapture, platform/gl): the drawn frame read back into a PNG.
 // - Share (DesktopShare): xdg-email with subject, body and attachment, never waiting on it.
 // - Clipboard (SdlClipboard): the desktop's clipboard text, for cut, copy and paste.
 // - Clock: the system clock; frames last as long as they really took, capped at 0.1 s, plus
