@@ -11,7 +11,7 @@
 namespace nocturo {
 namespace {
 
-std::optional<FontFace> loadFont(const char* path) {
+std::optional<FontFace> loadFont(const std::string& path) {
   auto font = FontFace::load(path);
   if (font) return std::move(*font);
   Log::line(font.error() + ": its text is not drawn");
@@ -33,8 +33,11 @@ bool hiddenByLater(const std::vector<CameraDraw>& cameras, size_t index) {
 
 }  // namespace
 
-GlRenderer::GlRenderer()
-    : text_(loadFont(FontFace::kTextPath)), icons_(loadFont(FontFace::kIconPath)), scene_(textures_) {
+GlRenderer::GlRenderer(const std::string& fileRoot)
+    : text_(loadFont(fileRoot + FontFace::kTextPath)),
+      icons_(loadFont(fileRoot + FontFace::kIconPath)),
+      textures_(fileRoot),
+      scene_(textures_, fileRoot) {
   ui_ = std::make_unique<UiRenderer>(textures_, textFont(), icons_ ? &*icons_ : nullptr);
 }
 

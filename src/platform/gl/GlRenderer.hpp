@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/Backend.hpp"
 #include "platform/DrawList.hpp"
@@ -16,7 +17,9 @@ namespace nocturo {
 // component; it draws whatever the list holds.
 class GlRenderer {
  public:
-  GlRenderer();
+  // The fonts, pictures and star catalogue are read from fileRoot + their installed paths
+  // (TextureStore.hpp): "" on a desktop.
+  explicit GlRenderer(const std::string& fileRoot = "");
   void draw(const DrawList& frame, int drawableWidth, int drawableHeight);
   const FontFace* textFont() const { return text_ ? &*text_ : nullptr; }
 

@@ -48,7 +48,8 @@ struct SceneRenderer::Frame {
   float lightColor[kMaxLights * 3] = {};
 };
 
-SceneRenderer::SceneRenderer(TextureStore& textures) : textures_(textures), stars_(kBrightStarCataloguePath) {}
+SceneRenderer::SceneRenderer(TextureStore& textures, const std::string& fileRoot)
+    : textures_(textures), stars_(fileRoot + kBrightStarCataloguePath) {}
 
 void SceneRenderer::warnOnce(const std::string& text) {
   if (warned_.insert(text).second) Log::line(text);

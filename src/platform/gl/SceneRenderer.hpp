@@ -19,7 +19,8 @@ class TextureStore;
 // by the camera's lights (up to four).
 class SceneRenderer {
  public:
-  explicit SceneRenderer(TextureStore& textures);
+  // The star catalogue is read from fileRoot + its installed path (TextureStore.hpp).
+  explicit SceneRenderer(TextureStore& textures, const std::string& fileRoot = "");
   // scale: drawable pixels per draw-list pixel on each axis.
   void drawCamera(const CameraDraw& camera, float scaleX, float scaleY);
 

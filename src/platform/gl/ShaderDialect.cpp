@@ -1,8 +1,8 @@
 #include "platform/gl/ShaderDialect.hpp"
 
-#include <locale>
 #include <optional>
-#include <sstream>
+
+#include "core/DecimalText.hpp"
 
 namespace nocturo {
 namespace {
@@ -15,17 +15,13 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
-// A GLSL float literal ("1.0", "-0.995", "2", "1e-6"), read whatever the process's locale.
+// A GLSL float literal ("1.0", "-0.995", "2", "1e-6"), whatever the process's locale.
 std::optional<float> parseLiteral(std::string_view text) {
   text = trim(text);
-  if (text.empty()) return std::nullopt;
-  std::istringstream in{std::string(text)};
-  in.imbue(std::locale::classic());
   float value = 0;
-  in >> value;
-  if (in.fail()) return std::nullopt;
-  in >> std::ws;
-  return in.eof() ? std::optional<float>(value) : std::nullopt;
+  auto [end, error] = readDecimal(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
 }
 
 // The value of "1.0" or "vec4(1.0, 0.93, 0.78, 1.0)" for a uniform of `type`.

@@ -8,7 +8,7 @@
 
 namespace nocturo {
 
-TextureStore::TextureStore() {
+TextureStore::TextureStore(std::string fileRoot) : fileRoot_(std::move(fileRoot)) {
   Image white{1, 1, {255, 255, 255, 255}};
   white_ = upload(white, false);
 }
@@ -109,7 +109,7 @@ GLuint TextureStore::texture(TextureId id) const {
 GLuint TextureStore::file(const std::string& path) {
   if (auto it = files_.find(path); it != files_.end()) return it->second;
   GLuint texture = 0;
-  auto bytes = Files::readText(path);
+  auto bytes = Files::readText(fileRoot_ + path);
   if (!bytes) {
     Log::line("texture " + path + " is missing: drawing a flat colour");
   } else {

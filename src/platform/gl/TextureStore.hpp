@@ -16,7 +16,10 @@ struct Image;
 // so the caller draws a flat colour instead.
 class TextureStore {
  public:
-  TextureStore();
+  // fileRoot goes before every picture file's path: "" on a desktop, where the files are
+  // where the system installed them; the browser's in-memory file system may hold them
+  // under a folder of their own.
+  explicit TextureStore(std::string fileRoot = "");
   ~TextureStore();
   TextureStore(const TextureStore&) = delete;
   TextureStore& operator=(const TextureStore&) = delete;
@@ -41,6 +44,7 @@ class TextureStore {
   std::unordered_map<std::string, GLuint> files_;  // 0: tried and failed
   std::unordered_map<uint32_t, GLuint> solids_;
   GLuint white_ = 0;
+  std::string fileRoot_;
 };
 
 }  // namespace nocturo

@@ -46,6 +46,7 @@
 #include "platform/Backend.hpp"
 #include "core/Clock.hpp"
 #include "core/Result.hpp"
+#include "platform/FrameLength.hpp"
 #include "platform/window/DesktopShare.hpp"
 #include "platform/window/GlWindow.hpp"
 #include "platform/window/SdlClipboard.hpp"
@@ -100,8 +101,7 @@ class WindowBackend final : public Backend {
   FrameCapture capture_;
   DesktopShare share_;
   SdlClipboard clipboard_;
-  uint64_t lastFrame_ = 0;
-  double waited_ = 0;  // seconds spent in waitForEvents since the last frame began
+  FrameLength frameLength_;  // waitForEvents adds its waits as idle time
   bool paced_;         // vsync asked for: no faster than the display even where it is ignored
   uint64_t lastPresent_ = 0;
 };

@@ -34,7 +34,9 @@ class WindowFixture : public ::testing::Test {
     auto opened = WindowBackend::open(options, sensors);
     if (!opened) GTEST_SKIP() << "no OpenGL context: " << opened.error();
     backend = std::move(*opened);
-    if (options.openGlEs) ASSERT_NE(backend->rendererName().find("OpenGL ES"), std::string::npos) << backend->rendererName();
+    if (options.openGlEs) {
+      ASSERT_NE(backend->rendererName().find("OpenGL ES"), std::string::npos) << backend->rendererName();
+    }
   }
 
   // Every frame a test drew went through without an OpenGL error, every program compiled.
