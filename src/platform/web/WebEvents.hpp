@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/web/events/BrowserEvents.hpp"
+
+namespace nocturo {
+
+// Listens to the page through html5.h and queues what arrives, as plain BrowserEvents, for
+// the next frame (BrowserInput turns them into the engine's input there). The listeners do
+// nothing else, so that everything with meaning is tested off the browser.
+// - Touches, mouse and wheel on the canvas; the page's defaults are cancelled, so a touch
+//   neither scrolls or zooms the page nor makes up mouse events of its own.
+// - Keys on the window; a key's default is cancelled unless control or command is held
+//   (the browser's own shortcuts, such as reload, keep working).
+// - Resizes of the window and changes of the page's visibility raise `changed` for the
+//   frame loop: the canvas is fitted again at the next frame.
+class WebEvents {
+ public:
+  explicit WebEvents(const std::string& canvasSelector);
+  ~WebEvents();
+  WebEvents(const WebEvents&) = delete;
+  WebEvents& operator=(const WebEvents&) = delete;
+
+  // Something arrived since take() was last called.
+  bool waiting() const { return !queue_.empty() || changed_; }
+  std::vector<BrowserEvent> take();
+  void push(BrowserEvent event) { queue_.push_back(std::move(event)); }
+  void markChanged() { changed_ = true; }
+  bool hidden() const { return hidden_; }
+  void setHidden(bool hidden) { hidden_ = hidden; }
+
+ private:
+  void listen(bool on);
+
+  std::string canvas_;
+  std::vector<BrowserEvent> queue_;
+  bool changed_ = false;
+  bool hidden_ = false;
+};
+
+}  // namespace nocturo
