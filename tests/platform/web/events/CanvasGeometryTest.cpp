@@ -19,7 +19,7 @@ TEST(CanvasGeometryTest, TheBufferHasOnePixelPerScreenPixel) {
       {"a phone at 3", 360, 640, 3, 1080, 1920, 360},
       {"a fractional ratio", 412, 915, 2.625, 1082, 2402, 412},  // 1081.5 rounds up
       {"a fractional layout", 393.33, 851.2, 2.75, 1082, 2341, 393.33},
-      {"a hidden canvas", 0, 0, 2, 1, 1, 1},
+      {"a hidden canvas: one CSS pixel", 0, 0, 2, 2, 2, 1},
       {"no ratio", 800, 600, 0, 800, 600, 800},
       {"not a number", NAN, 600, NAN, 1, 600, 1},
       {"absurd", 1e9, 10, 1, 16384, 10, 1e9},
