@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -12,9 +11,77 @@
 namespace nocturo {
 namespace {
 
-// The C library form must agree with the standard one to the bit, since the WebAssembly
-// build reads the coefficient files and writes its JSON with it.
+// The C library form must agree with the standard one to the bit: the WebAssembly build
+// reads the coefficient files and writes its JSON with it.
 
+template <class T>
+auto bitsOf(T value) {
+  std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t> bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+std::string written(double value) {
+  char text[64];
+  auto [end, ec] = writeShortest(text, text + sizeof text, value);
+  return ec == std::errc() ? std::string(text, end) : "error";
+}
+
+std::string written(float value) {
+  char text[64];
+  auto [end, ec] = writeShortest(text, text + sizeof text, value);
+  return ec == std::errc() ? std::string(text, end) : "error";
+}
+
+// Known answers, which hold on every build, the browser's included.
+TEST(DecimalText, WritesKnownShortestTexts) {
+  const struct {
+    double value;
+    const char* text;
+  } doubles[] = {{0.0, "0"},       {-0.0, "-0"},           {0.1, "0.1"},         {0.0001, "1e-04"},
+                 {100000.0, "1e+05"}, {123456789.0, "123456789"}, {1e21, "1e+21"}, {5e-324, "5e-324"},
+                 {2.0 / 3.0, "0.6666666666666666"}, {317696638976.0, "317696638976"}, {1e23, "1e+23"}};
+  for (const auto& c : doubles) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(written(c.value), c.text);
+  }
+  const struct {
+    float value;
+    const char* text;
+  } floats[] = {{0.1f, "0.1"}, {16777216.0f, "16777216"}, {3.4028235e38f, "3.4028235e+38"},
+                {1e-45f, "1e-45"}, {2.0f / 3.0f, "0.6666667"}, {274877906944.0f, "274877906944"}};
+  for (const auto& c : floats) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(written(c.value), c.text);
+  }
+}
+
+TEST(DecimalText, ReadsKnownTexts) {
+  const struct {
+    const char* text;
+    size_t length;  // of the prefix read; 0 for none
+    bool outOfRange;
+    double value;
+  } cases[] = {{"1.5", 3, false, 1.5},      {".5e1", 4, false, 5.0},  {"1e", 1, false, 1.0},
+               {"-2.5E-3x", 7, false, -0.0025}, {"+1", 0, false, 0},  {" 1", 0, false, 0},
+               {"0x1p3", 1, false, 0.0},    {"1e400", 5, true, 0},    {"1e-400", 6, true, 0},
+               {"0e-400", 6, false, 0.0},   {"", 0, false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const char* first = c.text;
+    double value = -7;
+    auto [end, ec] = readDecimal(first, first + std::strlen(first), value);
+    if (c.length == 0) {
+      EXPECT_EQ(ec, std::errc::invalid_argument);
+      continue;
+    }
+    EXPECT_EQ(static_cast<size_t>(end - first), c.length);
+    EXPECT_EQ(ec == std::errc::result_out_of_range, c.outOfRange);
+    EXPECT_EQ(value, c.outOfRange ? -7 : c.value);
+  }
+}
+
+#if defined(__cpp_lib_to_chars)
 template <class T>
 void expectSameRead(const std::string& text) {
   SCOPED_TRACE(text);
@@ -25,9 +92,8 @@ void expectSameRead(const std::string& text) {
   auto b = std::from_chars(first, last, standard, std::chars_format::general);
   EXPECT_EQ(a.ec, b.ec);
   EXPECT_EQ(a.ptr - first, b.ptr - first);
-  using Bits = std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>;
   if (a.ec == std::errc() && !std::isnan(standard)) {
-    EXPECT_EQ(std::bit_cast<Bits>(ours), std::bit_cast<Bits>(standard));
+    EXPECT_EQ(bitsOf(ours), bitsOf(standard));
   }
   if (a.ec != std::errc()) {
     EXPECT_EQ(ours, T(-7));
@@ -70,16 +136,18 @@ TEST(DecimalText, WritesTheShortestTextOfTheStandardForm) {
   }
 }
 
-// Every bit pattern class: random bits reach subnormals, powers of two (lopsided rounding
-// intervals) and the extremes, which a table of chosen values misses.
+// Random bits reach subnormals, powers of two (lopsided rounding intervals) and the
+// extremes, which a table of chosen values misses.
 TEST(DecimalText, AgreesWithTheStandardFormOnRandomBits) {
   std::mt19937_64 random(20261225);
   for (int i = 0; i < 8000; ++i) {
     const uint64_t bits = random();
-    const double d = std::bit_cast<double>(bits);
-    const float f = std::bit_cast<float>(static_cast<uint32_t>(bits));
-    // Powers of two, where the lower neighbour is half as far as the upper one.
-    const float p = std::bit_cast<float>(static_cast<uint32_t>(bits) & 0xFF800000u);
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    const uint32_t low = static_cast<uint32_t>(bits), powerOfTwo = low & 0xFF800000u;
+    float f, p;
+    std::memcpy(&f, &low, sizeof f);
+    std::memcpy(&p, &powerOfTwo, sizeof p);
     for (float v : {f, p}) {
       if (std::isnan(v)) continue;
       SCOPED_TRACE(v);
@@ -97,6 +165,7 @@ TEST(DecimalText, AgreesWithTheStandardFormOnRandomBits) {
     expectSameRead<float>(std::string(text, end));
   }
 }
+#endif
 
 }  // namespace
 }  // namespace nocturo
