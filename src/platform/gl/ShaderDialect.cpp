@@ -47,7 +47,7 @@ std::optional<std::array<float, 4>> parseInitialiser(std::string_view type, std:
     if (comma == std::string_view::npos) break;
     args.remove_prefix(comma + 1);
   }
-  if (values.size() == 1) values.assign(n, values[0]);
+  if (values.size() == 1) values.assign(n, float(values[0]));  // a copy: assign may free what it reads
   if (values.size() != n) return std::nullopt;
   for (size_t i = 0; i < n; ++i) value[i] = values[i];
   return value;
