@@ -1,11 +1,10 @@
 #include "platform/gl/FrameCapture.hpp"
 
-#include "platform/gl/GlApi.hpp"
-
 #include <cstring>
 
 #include "core/Files.hpp"
 #include "core/Log.hpp"
+#include "platform/gl/GlApi.hpp"
 
 namespace nocturo {
 

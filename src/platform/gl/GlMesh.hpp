@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/gl/GlApi.hpp"
 
+#include "platform/gl/GlApi.hpp"
 #include "platform/gl/MeshBuilder.hpp"
 
 namespace nocturo {

@@ -1,10 +1,9 @@
 #include "platform/gl/GlRenderer.hpp"
 
-#include "platform/gl/GlApi.hpp"
-
 #include <algorithm>
 
 #include "core/Log.hpp"
+#include "platform/gl/GlApi.hpp"
 #include "platform/gl/TextLayout.hpp"
 #include "platform/gl/Utf8.hpp"
 

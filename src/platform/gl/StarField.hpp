@@ -2,7 +2,6 @@
 #include <string>
 
 #include "platform/gl/GlApi.hpp"
-
 #include "platform/gl/GlProgram.hpp"
 
 namespace nocturo {

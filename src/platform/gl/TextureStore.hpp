@@ -2,9 +2,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/gl/GlApi.hpp"
-
 #include "platform/DrawList.hpp"
+#include "platform/gl/GlApi.hpp"
 
 namespace nocturo {
 

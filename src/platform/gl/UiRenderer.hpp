@@ -1,9 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/gl/GlApi.hpp"
-
 #include "platform/DrawList.hpp"
+#include "platform/gl/GlApi.hpp"
 #include "platform/gl/GlProgram.hpp"
 #include "platform/gl/GlyphAtlas.hpp"
 

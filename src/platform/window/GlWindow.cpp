@@ -1,9 +1,9 @@
 #include "platform/window/GlWindow.hpp"
 
 #include <SDL.h>
-#include "platform/gl/GlApi.hpp"
 
 #include "core/Log.hpp"
+#include "platform/gl/GlApi.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <link.h>
