@@ -2,6 +2,8 @@
 
 #include <emscripten/html5.h>
 
+#include "platform/web/events/DomKeys.hpp"
+
 namespace nocturo {
 namespace {
 
@@ -48,8 +50,9 @@ EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* userData) {
   k.ctrl = e->ctrlKey;
   k.meta = e->metaKey;
   k.alt = e->altKey;
+  const bool taken = keyTakenFromBrowser(k.key, k.code, k.ctrl, k.meta);
   self(userData).push(std::move(k));
-  return !(e->ctrlKey || e->metaKey);
+  return taken;
 }
 
 EM_BOOL onResize(int, const EmscriptenUiEvent*, void* userData) {

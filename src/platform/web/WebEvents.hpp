@@ -11,8 +11,8 @@ namespace nocturo {
 // nothing else, so that everything with meaning is tested off the browser.
 // - Touches, mouse and wheel on the canvas; the page's defaults are cancelled, so a touch
 //   neither scrolls or zooms the page nor makes up mouse events of its own.
-// - Keys on the window; a key's default is cancelled unless control or command is held
-//   (the browser's own shortcuts, such as reload, keep working).
+// - Keys on the window; the default of a key the app takes is cancelled, the browser's own
+//   shortcuts keep working (keyTakenFromBrowser).
 // - Resizes of the window and changes of the page's visibility raise `changed` for the
 //   frame loop: the canvas is fitted again at the next frame.
 class WebEvents {

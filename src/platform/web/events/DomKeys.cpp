@@ -59,6 +59,13 @@ std::string engineKeyName(std::string_view key, std::string_view code) {
   return {};
 }
 
+bool keyTakenFromBrowser(std::string_view key, std::string_view code, bool ctrl, bool meta) {
+  if (ctrl || meta) return false;
+  const std::string name = engineKeyName(key, code);
+  const bool functionKey = name.size() >= 2 && name[0] == 'f' && name[1] >= '1' && name[1] <= '9';
+  return functionKey ? false : !name.empty() || !typedText(key, ctrl, meta).empty();
+}
+
 std::string typedText(std::string_view key, bool ctrl, bool meta) {
   if (ctrl || meta || key.empty()) return {};
   const std::vector<char32_t> codepoints = decodeUtf8(key);

@@ -16,4 +16,10 @@ std::string engineKeyName(std::string_view key, std::string_view code);
 // its input method composes.
 std::string typedText(std::string_view key, bool ctrl, bool meta);
 
+// Whether the page keeps a key press from the browser (cancels its default action): a key
+// the app reads or one that types, so that Space, the arrows and Backspace neither scroll
+// nor go back. Shortcuts with control or command, the function keys (reload, full screen,
+// the developer tools) and keys without a name stay the browser's.
+bool keyTakenFromBrowser(std::string_view key, std::string_view code, bool ctrl, bool meta);
+
 }  // namespace nocturo

@@ -48,5 +48,27 @@ TEST(DomKeysTest, OnlyOneCharacterWithoutAShortcutModifierIsText) {
   }
 }
 
+TEST(DomKeysTest, ThePageKeepsWhatTheAppReadsAndLeavesTheBrowsersShortcuts) {
+  struct Case {
+    const char* key;
+    const char* code;
+    bool ctrl;
+    bool taken;
+  } cases[] = {
+      {" ", "Space", false, true},          // would scroll the page
+      {"Backspace", "Backspace", false, true},
+      {"ArrowDown", "ArrowDown", false, true},
+      {"é", "", false, true},               // typed
+      {"F5", "F5", false, false},           // reload
+      {"F12", "F12", false, false},         // developer tools
+      {"r", "KeyR", true, false},           // ctrl+R
+      {"AudioVolumeUp", "AudioVolumeUp", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(keyTakenFromBrowser(c.key, c.code, c.ctrl, false), c.taken);
+  }
+}
+
 }  // namespace
 }  // namespace nocturo
