@@ -51,7 +51,7 @@ void WebBackend::draw(const DrawList& frame) {
 
 const TextMetrics& WebBackend::textMetrics() const { return *metrics_; }
 bool WebBackend::inputWaiting() const { return events_->waiting(); }
-bool WebBackend::hidden() const { return events_->hidden(); }
+void WebBackend::whenHidden(std::function<void()> call) { events_->whenHidden(std::move(call)); }
 void WebBackend::addText(const std::string& utf8) { events_->push(BrowserText{utf8}); }
 const std::string& WebBackend::rendererName() const { return canvas_->rendererName(); }
 

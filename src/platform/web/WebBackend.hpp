@@ -30,6 +30,7 @@
 //   text field of its own and hands its committed text to addText() (and keeps that field's
 //   key events from reaching the window, or they would type twice).
 // - A lost WebGL context is not restored: the page is to be loaded again.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -76,10 +77,11 @@ class WebBackend final : public Backend {
   ScreenCapture& capture() override { return capture_; }
   WebShare& share() override { return share_; }
 
-  // For the frame loop (runWebFrames): input or a resize is waiting for the next frame; the
-  // page is hidden; the time the loop left the engine idle, which the next frame lasts too.
+  // For the frame loop (runWebFrames): input or a resize is waiting for the next frame; what
+  // to do the moment the page is hidden; the time the loop left the engine idle, which the
+  // next frame lasts too.
   bool inputWaiting() const;
-  bool hidden() const;
+  void whenHidden(std::function<void()> call);
   void addIdle(double seconds) { frameLength_.addIdle(seconds); }
   // Text the page committed from a text field of its own (see Limitations).
   void addText(const std::string& utf8);

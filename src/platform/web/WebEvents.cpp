@@ -90,6 +90,11 @@ void WebEvents::listen(bool on) {
   emscripten_set_visibilitychange_callback(data, EM_FALSE, on ? onVisibility : nullptr);
 }
 
+void WebEvents::setHidden(bool hidden) {
+  hidden_ = hidden;
+  if (hidden && whenHidden_) whenHidden_();
+}
+
 std::vector<BrowserEvent> WebEvents::take() {
   std::vector<BrowserEvent> events;
   events.swap(queue_);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,10 @@ class WebEvents {
   void push(BrowserEvent event) { queue_.push_back(std::move(event)); }
   void markChanged() { changed_ = true; }
   bool hidden() const { return hidden_; }
-  void setHidden(bool hidden) { hidden_ = hidden; }
+  void setHidden(bool hidden);
+  // Called as the page is hidden, at once: a hidden page gets no animation frames, and a
+  // phone's browser may end it without another word.
+  void whenHidden(std::function<void()> call) { whenHidden_ = std::move(call); }
 
  private:
   void listen(bool on);
@@ -37,6 +41,7 @@ class WebEvents {
   std::vector<BrowserEvent> queue_;
   bool changed_ = false;
   bool hidden_ = false;
+  std::function<void()> whenHidden_;
 };
 
 }  // namespace nocturo

@@ -13,7 +13,6 @@ struct Loop {
   Engine& engine;
   WebBackend& backend;
   FrameWake wake;
-  bool flushedWhileHidden = false;
 };
 
 EM_BOOL animationFrame(double, void* userData) {
@@ -22,10 +21,6 @@ EM_BOOL animationFrame(double, void* userData) {
     loop.engine.flushSettings();
     delete &loop;
     return EM_FALSE;
-  }
-  if (loop.backend.hidden() != loop.flushedWhileHidden) {
-    if (loop.backend.hidden()) loop.engine.flushSettings();
-    loop.flushedWhileHidden = loop.backend.hidden();
   }
   const double now = WebBackend::secondsNow();
   if (!loop.wake.due(now, loop.backend.inputWaiting(), loop.engine.web().active())) return EM_TRUE;
@@ -38,6 +33,7 @@ EM_BOOL animationFrame(double, void* userData) {
 }  // namespace
 
 void runWebFrames(Engine& engine, WebBackend& backend) {
+  backend.whenHidden([&engine] { engine.flushSettings(); });
   emscripten_request_animation_frame_loop(animationFrame, new Loop{engine, backend, {}});
 }
 
