@@ -10,6 +10,7 @@
 #include "app/Main.hpp"
 #include "settings/SettingsKeys.hpp"
 #include "core/Format.hpp"
+#include "drivers/SceneInspection.hpp"
 #include "drivers/SkyReport.hpp"
 #include "ephemeris/components/_getMoonLocation.hpp"
 #include "platform/Json.hpp"
@@ -22,39 +23,6 @@
 #include "ui/UI_script.hpp"
 
 namespace nocturo {
-namespace {
-
-// "Parent/Child" names; a name shared by siblings gets its place among them, "cityname[2]".
-std::string pathPart(const Scene& scene, const SceneObject& o) {
-  int same = 0, index = 0;
-  auto count = [&](const SceneObject* sibling) {
-    if (sibling->name() != o.name() || scene.isDoomed(*sibling)) return;
-    ++same;
-    if (sibling == &o) index = same;
-  };
-  if (o.parent()) {
-    for (const SceneObject* c : o.parent()->children()) count(c);
-  } else {
-    for (const auto& root : scene.objects())
-      if (!root->parent()) count(root.get());
-  }
-  return same > 1 ? o.name() + "[" + std::to_string(index) + "]" : o.name();
-}
-
-std::string indexedPath(const Scene& scene, const SceneObject& o) {
-  std::string path = pathPart(scene, o);
-  for (const SceneObject* p = o.parent(); p; p = p->parent()) path = pathPart(scene, *p) + "/" + path;
-  return path;
-}
-
-bool isControl(const SceneObject& o) { return o.getComponent<Button>() || o.getComponent<InputField>(); }
-
-const char* pageName(int uiPos) {
-  static const char* kPages[] = {"location", "map", "phase", "info"};
-  return uiPos >= 0 && uiPos <= 3 ? kPages[uiPos] : "unknown";
-}
-
-}  // namespace
 
 struct ScriptedSession::State {
   State(const SessionOptions& o, Backend* drawing)
@@ -113,22 +81,8 @@ Result<bool> ScriptedSession::play(const std::vector<ScriptStep>& steps,
   return true;
 }
 
-// The centre of the visible part of a control as the last frame drew it.
 std::optional<Vector2> ScriptedSession::controlCentre(const std::string& name) {
-  Engine& e = *state_->engine;
-  const Scene& scene = e.scene();
-  for (const auto& o : scene.objects()) {
-    if (!o->activeInHierarchy() || scene.isDoomed(*o) || !isControl(*o)) continue;
-    const std::string path = indexedPath(scene, *o);
-    if (path != name && !path.ends_with("/" + name)) continue;
-    const UiElement* drawn = e.ui().find(o.get());
-    if (!drawn) continue;
-    const ScreenRect shown = intersect(intersect(drawn->bounds, drawn->clip),
-                                       {0, 0, static_cast<float>(e.input().screenWidth()),
-                                        static_cast<float>(e.input().screenHeight())});
-    if (shown.width > 0 && shown.height > 0) return shown.center();
-  }
-  return std::nullopt;
+  return nocturo::controlCentre(*state_->engine, name);
 }
 
 Result<bool> ScriptedSession::playStep(const ScriptStep& step, const std::function<void(const std::string&)>& out) {
@@ -207,30 +161,7 @@ Result<bool> ScriptedSession::screenshot(const ScriptStep& step) {
   return true;
 }
 
-std::string ScriptedSession::dump() const {
-  const AppScene& s = state_->scene;
-  const Scene& scene = state_->engine->scene();
-  JsonValue j;
-  j.set("page", JsonValue::string(pageName(s.ui->UIpos)));
-  j.set("target_time", JsonValue::string(formatIso8601(s.main->target_time)));
-  JsonValue place;
-  place.set("address", JsonValue::string(s.main->c_address));
-  place.set("lat", JsonValue::number(s.main->c_lat));
-  place.set("lon", JsonValue::number(s.main->c_lon));
-  j.set("place", place);
-  j.set("zisa_sec", JsonValue::number(state_->engine->settings().getFloat(keys::zisa_sec, 0)));
-  const std::string zone = state_->engine->settings().getString(keys::c_zone, "");
-  j.set("zone", zone.empty() ? JsonValue{} : JsonValue::string(zone));
-  const auto& offsets = s.moonLocation->lastOffsets;
-  j.set("offsets_sec", offsets ? shownOffsetsJson(*offsets) : JsonValue{});
-  JsonValue labels = JsonValue::of(JsonValue::Kind::Object);
-  for (const auto& o : scene.objects()) {
-    if (!o->activeInHierarchy() || scene.isDoomed(*o)) continue;
-    if (const auto* label = o->getComponent<TextLabel>()) labels.set(indexedPath(scene, *o), JsonValue::string(label->text));
-  }
-  j.set("labels", labels);
-  return writeJson(j);
-}
+std::string ScriptedSession::dump() const { return sceneDump(*state_->engine, state_->scene); }
 
 int runScriptCommand(const std::string& scriptText, const SessionOptions& options, Backend* drawing) {
   auto steps = parseScript(scriptText);

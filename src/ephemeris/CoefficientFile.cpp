@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/DecimalText.hpp"
 #include "ephemeris/FileCheck.hpp"
 
 namespace nocturo {
@@ -49,7 +50,7 @@ float coefficientCell(std::string_view cell) {
   if (cell.empty() || !(std::isdigit(static_cast<unsigned char>(cell.front())) || cell.front() == '.'))
     return 0.0f;
   float value = 0;
-  auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), value, std::chars_format::general);
+  auto [end, ec] = readDecimal(cell.data(), cell.data() + cell.size(), value);
   if (ec != std::errc() || end != cell.data() + cell.size()) return 0.0f;
   return negative ? -value : value;
 }

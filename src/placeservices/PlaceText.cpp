@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/DecimalText.hpp"
+
 namespace nocturo {
 namespace {
 
@@ -44,7 +46,7 @@ std::optional<float> parseCoordinate(const std::string& text, float limit) {
   float value = 0;
   const char* first = text.data();
   const char* last = first + text.size();
-  auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
+  auto [end, ec] = readDecimal(first, last, value);
   if (text.empty() || ec != std::errc() || end != last || !std::isfinite(value) || std::fabs(value) > limit)
     return std::nullopt;
   return value;

@@ -7,14 +7,14 @@
 
 namespace nocturo {
 
-std::coroutine_handle<> FrameTask::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
+void FrameTask::promise_type::FinalAwaiter::await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
   promise_type& p = h.promise();
   p.finished = true;
   p.state->done = true;
   p.state->onWaiterOrphaned = nullptr;
-  if (auto waiter = std::exchange(p.state->waiter, {})) return waiter;
-  return std::noop_coroutine();
+  auto waiter = std::exchange(p.state->waiter, {});
+  // Nothing of this frame is touched after the waiter runs: it may destroy this task.
+  if (waiter && !p.state->waiterStarting) waiter.resume();
 }
 
 void FrameTask::promise_type::unhandled_exception() {
@@ -67,11 +67,15 @@ void waitOn(FrameTask::Handle waiter, const std::shared_ptr<TaskState>& state) {
 
 }  // namespace
 
-std::coroutine_handle<> FrameTask::Awaiter::await_suspend(Handle parent) {
+bool FrameTask::Awaiter::await_suspend(Handle parent) {
   auto& p = parent.promise();
   p.scheduler->adopt(child, p.owner);
-  waitOn(parent, child.promise().state);
-  return child;
+  std::shared_ptr<TaskState> state = child.promise().state;
+  waitOn(parent, state);
+  state->waiterStarting = true;
+  child.resume();
+  state->waiterStarting = false;
+  return !state->done;
 }
 
 void TaskHandle::Awaiter::await_suspend(FrameTask::Handle waiter) { waitOn(waiter, state); }

@@ -1,11 +1,11 @@
 #pragma once
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "platform/Coroutine.hpp"
 #include "platform/TaskState.hpp"
 
 namespace nocturo {
@@ -34,10 +34,13 @@ class [[nodiscard]] FrameTask {
     bool finished = false;
 
     FrameTask get_return_object() { return FrameTask(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    // Awaiters resume the next coroutine by a plain call rather than by symmetric transfer
+    // (await_suspend returning a handle): that needs tail calls, which WebAssembly engines
+    // lack or which fail silently at -Os. Task chains are shallow, so the stack stays small.
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+      void await_suspend(coro::coroutine_handle<promise_type> h) noexcept;
       void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
@@ -45,7 +48,7 @@ class [[nodiscard]] FrameTask {
     void unhandled_exception();
     ~promise_type();
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   FrameTask(FrameTask&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
   FrameTask& operator=(FrameTask&& other) noexcept;
@@ -60,7 +63,8 @@ class [[nodiscard]] FrameTask {
   struct Awaiter {
     Handle child;
     bool await_ready() const noexcept { return !child; }
-    std::coroutine_handle<> await_suspend(Handle parent);
+    // Runs the child up to its first wait; false (the parent goes on) when it finished there.
+    bool await_suspend(Handle parent);
     void await_resume() const noexcept {}
   };
   Awaiter operator co_await() && { return Awaiter{release()}; }

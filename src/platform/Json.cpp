@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/DecimalText.hpp"
+
 namespace nocturo {
 namespace {
 
@@ -117,7 +119,7 @@ JsonValue JsonValue::number(std::string literal) {
 JsonValue JsonValue::number(float value) {
   if (!std::isfinite(value)) return of(Kind::Null);  // JSON has no NaN or infinity
   char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  auto [end, ec] = writeShortest(buffer, buffer + sizeof buffer, value);
   return number(ec == std::errc() ? std::string(buffer, end) : "0");
 }
 

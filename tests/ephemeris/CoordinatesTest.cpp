@@ -4,6 +4,7 @@
 
 #include "ephemeris/Coordinates.hpp"
 #include "ephemeris/SkyMath.hpp"
+#include "ephemeris/TrigonometricResult.hpp"
 
 namespace nocturo {
 namespace {
@@ -132,8 +133,8 @@ TEST(Coordinates, ObliquityOfDate) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.T);
     const EclipticAngles e = equatorialToEcliptic(c.ra, c.dec, c.T);
-    EXPECT_EQ(e.longitude, c.longitude);
-    EXPECT_EQ(e.latitude, c.latitude);
+    EXPECT_TRIGONOMETRIC_RESULT(e.longitude, c.longitude);
+    EXPECT_TRIGONOMETRIC_RESULT(e.latitude, c.latitude);
   }
 }
 

@@ -10,6 +10,8 @@
 #include "ephemeris/Series.hpp"
 #include "ephemeris/SkyMath.hpp"
 #include "ephemeris/TimeScale.hpp"
+#include "ephemeris/TrigonometricResult.hpp"
+
 
 namespace nocturo::testing {
 
@@ -62,18 +64,18 @@ inline void expectGoldenChain(const CoefficientSet& set) {
     EXPECT_EQ(greenwichSiderealHours(civil, T), g.thetaG);
     const HorizonAngles sunLocal = equatorialToHorizon(sun->ra, sun->dec, g.lon, g.lat, civil, T);
     const HorizonAngles moonLocal = equatorialToHorizon(moon->ra, moon->dec, g.lon, g.lat, civil, T);
-    EXPECT_EQ(sunLocal.elevation, g.sunLocal.elevation);
-    EXPECT_EQ(sunLocal.azimuth, g.sunLocal.azimuth);
-    EXPECT_EQ(moonLocal.elevation, g.moonLocal.elevation);
-    EXPECT_EQ(moonLocal.azimuth, g.moonLocal.azimuth);
-    EXPECT_EQ(elevationAtSiderealTime(moon->ra, moon->dec, g.lon, g.lat, g.thetaG), g.moonLocal.elevation);
+    EXPECT_TRIGONOMETRIC_RESULT(sunLocal.elevation, g.sunLocal.elevation);
+    EXPECT_TRIGONOMETRIC_RESULT(sunLocal.azimuth, g.sunLocal.azimuth);
+    EXPECT_TRIGONOMETRIC_RESULT(moonLocal.elevation, g.moonLocal.elevation);
+    EXPECT_TRIGONOMETRIC_RESULT(moonLocal.azimuth, g.moonLocal.azimuth);
+    EXPECT_TRIGONOMETRIC_RESULT(elevationAtSiderealTime(moon->ra, moon->dec, g.lon, g.lat, g.thetaG), g.moonLocal.elevation);
     const EclipticAngles sunEcliptic = equatorialToEcliptic(sun->ra, sun->dec, T);
     const EclipticAngles moonEcliptic = equatorialToEcliptic(moon->ra, moon->dec, T);
-    EXPECT_EQ(sunEcliptic.longitude, g.sunEcliptic.longitude);
-    EXPECT_EQ(sunEcliptic.latitude, g.sunEcliptic.latitude);
-    EXPECT_EQ(moonEcliptic.longitude, g.moonEcliptic.longitude);
-    EXPECT_EQ(moonEcliptic.latitude, g.moonEcliptic.latitude);
-    EXPECT_EQ(phaseRate(sunEcliptic.longitude, moonEcliptic.longitude), g.rate);
+    EXPECT_TRIGONOMETRIC_RESULT(sunEcliptic.longitude, g.sunEcliptic.longitude);
+    EXPECT_TRIGONOMETRIC_RESULT(sunEcliptic.latitude, g.sunEcliptic.latitude);
+    EXPECT_TRIGONOMETRIC_RESULT(moonEcliptic.longitude, g.moonEcliptic.longitude);
+    EXPECT_TRIGONOMETRIC_RESULT(moonEcliptic.latitude, g.moonEcliptic.latitude);
+    EXPECT_TRIGONOMETRIC_RESULT(phaseRate(sunEcliptic.longitude, moonEcliptic.longitude), g.rate);
   }
 }
 

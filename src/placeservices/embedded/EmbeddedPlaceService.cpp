@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/DecimalText.hpp"
 #include "placeservices/embedded/Gazetteer.hpp"
 #include "placeservices/embedded/QueryString.hpp"
 #include "placeservices/embedded/ZoneOffsets.hpp"
@@ -25,7 +26,7 @@ constexpr int64_t kTimestampLimit = 100'000'000'000;
 
 JsonValue number(double value) {
   char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  auto [end, ec] = writeShortest(buffer, buffer + sizeof buffer, value);
   return JsonValue::number(ec == std::errc() ? std::string(buffer, end) : "0");
 }
 
@@ -95,7 +96,12 @@ std::string statusOnly(const char* status, const char* why = nullptr) {
 
 template <typename T>
 bool parseWhole(std::string_view text, T& value) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  std::from_chars_result read;
+  if constexpr (std::is_floating_point_v<T>)
+    read = readDecimal(text.data(), text.data() + text.size(), value);
+  else
+    read = std::from_chars(text.data(), text.data() + text.size(), value);
+  auto [end, ec] = read;
   return !text.empty() && ec == std::errc() && end == text.data() + text.size();
 }
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/DecimalText.hpp"
+
 namespace nocturo {
 namespace {
 
@@ -16,7 +18,7 @@ bool nextNumber(std::string_view line, size_t& pos, float& out) {
   if (end == pos) return false;
   const char* first = line.data() + pos;
   if (*first == '+') ++first;  // from_chars takes no plus sign
-  auto [ptr, ec] = std::from_chars(first, line.data() + end, out);
+  auto [ptr, ec] = readDecimal(first, line.data() + end, out);
   if (ec != std::errc() || ptr != line.data() + end || !std::isfinite(out)) return false;
   pos = end;
   return true;
