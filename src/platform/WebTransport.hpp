@@ -55,9 +55,13 @@ std::unique_ptr<WebTransport> makeWebTransport(const WebOptions& options);
 
 // The error texts every path of a request gives alike (a transfer, a file, an answer made in
 // process), so that what the app shows does not depend on where the body came from.
-std::string bodyLimitError(size_t maxBodyBytes);
+inline std::string bodyLimitError(size_t maxBodyBytes) {
+  return "response body exceeds the limit of " + std::to_string(maxBodyBytes) + " bytes";
+}
 // The response's status line ("HTTP/1.1 404 Not Found") where there is one, else
 // "HTTP error 404".
-std::string httpStatusError(long status, const std::string& statusLine);
+inline std::string httpStatusError(long status, const std::string& statusLine) {
+  return statusLine.empty() ? "HTTP error " + std::to_string(status) : statusLine;
+}
 
 }  // namespace nocturo

@@ -1,4 +1,4 @@
-#include "platform/web/BrowserFetch.hpp"
+#include "platform/browser/BrowserFetch.hpp"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/fetch.h>

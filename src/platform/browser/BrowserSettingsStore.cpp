@@ -1,4 +1,4 @@
-#include "platform/web/BrowserSettingsStore.hpp"
+#include "platform/browser/BrowserSettingsStore.hpp"
 
 #include <emscripten/emscripten.h>
 
