@@ -29,8 +29,7 @@ class WebShare final : public ShareSheet {
   void share(const std::string& text, const std::string& url, const std::string& imagePath) override;
   // The outcome of the last hand-off, as the page last said it.
   ShareOutcome outcome() const;
-  // The outcome's words once it is known, once; empty before and after.
-  std::string takeOutcomeText();
+  std::string takeOutcomeText() override;
 
  private:
   bool told_ = true;
