@@ -12,9 +12,10 @@ namespace nocturo {
 
 // Whether a page at pageOrigin ("https://example.org", "http://127.0.0.1:8080", as
 // location.origin gives it) fetches url: any https:// URL; a path on the page's own origin
-// ("/data/x", or an absolute URL of that origin) where that origin is https://, or is
-// http://127.0.0.1 with a port, the loopback page the browser tests serve. No other http://,
-// no other scheme (file:// is read by WebClient itself).
+// ("/data/x", or an absolute URL of that origin) where that origin is https://, or plain
+// http:// of this machine's loopback (127.0.0.1, localhost, [::1]), where the browser tests
+// and a phone forwarded over USB load the page. No other http://, no other scheme (file://
+// is read by WebClient itself).
 inline bool fetchAllowedFrom(const std::string& url, const std::string& pageOrigin);
 
 // The error text of a status of 400 or more, as libcurl's status line gives it: a browser
@@ -42,10 +43,17 @@ inline std::string originOf(const std::string& url) {
   return fetchLowerCase(url.substr(0, end));
 }
 
-inline bool loopbackTestOrigin(const std::string& origin) {
-  constexpr std::string_view kLoopback = "http://127.0.0.1:";
-  if (!origin.starts_with(kLoopback) || origin.size() == kLoopback.size()) return false;
-  return std::all_of(origin.begin() + kLoopback.size(), origin.end(), [](char c) { return c >= '0' && c <= '9'; });
+// A page this machine serves to itself: the browser tests' (127.0.0.1), and a phone's
+// forwarded over USB (adb reverse, localhost). Browsers count these as secure pages.
+inline bool loopbackOrigin(const std::string& origin) {
+  for (std::string_view host : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
+    if (!origin.starts_with(host)) continue;
+    const std::string_view port = std::string_view(origin).substr(host.size());
+    if (port.empty()) return true;
+    return port.size() > 1 && port[0] == ':' &&
+           std::all_of(port.begin() + 1, port.end(), [](char c) { return c >= '0' && c <= '9'; });
+  }
+  return false;
 }
 
 }  // namespace detail
@@ -53,7 +61,7 @@ inline bool loopbackTestOrigin(const std::string& origin) {
 inline bool fetchAllowedFrom(const std::string& url, const std::string& pageOrigin) {
   if (detail::fetchLowerCase(url.substr(0, 8)) == "https://") return true;
   const std::string page = detail::fetchLowerCase(pageOrigin);
-  if (!page.starts_with("https://") && !detail::loopbackTestOrigin(page)) return false;
+  if (!page.starts_with("https://") && !detail::loopbackOrigin(page)) return false;
   // A path of the page's own origin; "//host/…" would name another host.
   if (url.starts_with("/")) return !url.starts_with("//") && !url.starts_with("/\\");
   return detail::originOf(url) == page;

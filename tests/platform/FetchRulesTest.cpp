@@ -20,7 +20,14 @@ TEST(FetchRules, WhatAPageMayFetch) {
       {"http://127.0.0.1:9999/datafile/loc_2025.csv", "http://127.0.0.1:8123", false},  // another origin
       {"http://maps.example.org/", "http://127.0.0.1:8123", false},
       {"/datafile/loc_2025.csv", "http://nocturo.example", false},  // plain http off the loopback
-      {"/datafile/loc_2025.csv", "http://127.0.0.1", false},        // no port: not the test server's page
+      {"/datafile/loc_2025.csv", "http://localhost:8080", true},  // a phone forwarded over USB
+      {"http://localhost:8080/datafile/loc_2025.csv", "http://localhost:8080", true},
+      {"/datafile/loc_2025.csv", "http://[::1]:8080", true},
+      {"/datafile/loc_2025.csv", "http://127.0.0.1", true},
+      {"/datafile/loc_2025.csv", "http://127.0.0.1:", false},
+      {"/datafile/loc_2025.csv", "http://localhost.evil.example", false},
+      {"/datafile/loc_2025.csv", "http://127.0.0.1.evil.example:80", false},
+      {"/datafile/loc_2025.csv", "http://192.168.1.5:8080", false},  // a phone on the network: --tls
       {"//evil.example/x", "http://127.0.0.1:8123", false},
       {"/\\evil.example/x", "https://nocturo.example", false},
       {"http://127.0.0.1:8123.evil.example/x", "http://127.0.0.1:8123", false},
