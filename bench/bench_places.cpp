@@ -1,16 +1,20 @@
 // The embedded place service: reading the gazetteer and its translations, forward lookups of
 // typed names (plain, accented, qualified, in other languages and scripts, misspelt, matching
-// nothing), reverse lookups of random points, zone offsets, and whole requests as the web
-// client hands them over. The index's size is reported as counters of the load benchmarks.
+// nothing), reverse lookups of random points, zone offsets, name folding by GLib and by the
+// folding table, and whole requests as the web client hands them over. The index's size is reported as counters of the load benchmarks.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <random>
 
 #include "placeservices/embedded/EmbeddedPlaceService.hpp"
+#include "placeservices/embedded/FoldingTable.hpp"
+#include "placeservices/embedded/NameFolding.hpp"
 #include "placeservices/embedded/Gazetteer.hpp"
 #include "placeservices/embedded/GazetteerTable.hpp"
-#include "placeservices/embedded/GeonamesReader.hpp"
+#include "placeservices/embedded/system/GazetteerTableFile.hpp"
+#include "placeservices/embedded/system/FoldingTableMaker.hpp"
+#include "placeservices/embedded/system/GeonamesReader.hpp"
 #include "placeservices/embedded/ZoneOffsets.hpp"
 
 namespace nocturo {
@@ -115,6 +119,39 @@ void BM_ZoneOffsets(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(zoneOffsetsAt("America/New_York", t += 3600));
 }
 BENCHMARK(BM_ZoneOffsets)->Unit(benchmark::kMicrosecond);
+
+// Folding every name of the gazetteer, English and translated, as a table build does: with
+// GLib (the desktop) and with the folding table (the browser), which give the same keys.
+const std::vector<std::string>& allNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> out;
+    const std::vector<GazetteerPlace> places = readGeonames();
+    for (const GazetteerPlace& p : places) out.push_back(p.name);
+    for (const Gazetteer::TranslatedName& t : readGeonamesTranslations(places)) out.push_back(t.name);
+    return out;
+  }();
+  return names;
+}
+
+void BM_FoldNamesGlib(benchmark::State& state) {
+  for (auto _ : state)
+    for (const std::string& name : allNames()) benchmark::DoNotOptimize(foldName(name));
+  state.counters["names"] = static_cast<double>(allNames().size());
+}
+BENCHMARK(BM_FoldNamesGlib)->Unit(benchmark::kMillisecond);
+
+void BM_FoldNamesTable(benchmark::State& state) {
+  auto table = FoldingTable::parse(writeFoldingTable(makeFoldingTable()));
+  for (auto _ : state)
+    for (const std::string& name : allNames()) benchmark::DoNotOptimize(table->fold(name));
+}
+BENCHMARK(BM_FoldNamesTable)->Unit(benchmark::kMillisecond);
+
+// What nocturo-gazetteer spends on the folding table.
+void BM_FoldingTableMake(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(writeFoldingTable(makeFoldingTable()).size());
+}
+BENCHMARK(BM_FoldingTableMake)->Unit(benchmark::kMillisecond);
 
 void BM_Request(benchmark::State& state, const char* target) {
   EmbeddedPlaceService service;

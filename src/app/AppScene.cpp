@@ -27,7 +27,6 @@
 #include "app/StoredRanges.hpp"
 #include "app/SceneComposition.hpp"
 #include "ephemeris/components/_getMoonLocation.hpp"
-#include "map/offline/EmbeddedStaticMapService.hpp"
 #include "map/MapPageScene.hpp"
 #include "map/_Map.hpp"
 #include "placeservices/_getUsrLocation.hpp"

@@ -268,4 +268,6 @@ MapPage composeMapPage(Engine& engine, const MapPageLinks& links, const MapPageC
   return page;
 }
 
+std::string staticMapsEndpoint(const std::string& mapsHost) { return "https://" + mapsHost + "/maps/api/staticmap"; }
+
 }  // namespace nocturo

@@ -64,4 +64,8 @@ struct MapPage {
 // the compass indicators and the static map with its markers, needle and refresh control.
 MapPage composeMapPage(Engine& engine, const MapPageLinks& links, const MapPageConfig& config);
 
+// "https://" + maps host + "/maps/api/staticmap". Without a key the installation's maps host is
+// the reserved one that serveEmbeddedMaps answers in process.
+std::string staticMapsEndpoint(const std::string& mapsHost);
+
 }  // namespace nocturo

@@ -17,9 +17,7 @@ int64_t unixSeconds(const DateTime& utc) {
 
 std::optional<int> zoneOffsetAt(const std::string& zone, const DateTime& utc) {
   if (zone.empty()) return std::nullopt;
-  const std::optional<ZoneOffsets> offsets = zoneOffsetsAt(zone, unixSeconds(utc));
-  if (!offsets) return std::nullopt;
-  return offsets->rawOffset + offsets->dstOffset;
+  return zoneTotalOffsetAt(zone, unixSeconds(utc));
 }
 
 float localOffsetAt(const StoredSettings& settings, const DateTime& utc) {

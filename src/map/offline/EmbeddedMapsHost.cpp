@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "map/offline/EmbeddedStaticMapService.hpp"
+#include "placeservices/embedded/EmbeddedHost.hpp"
 #include "placeservices/embedded/EmbeddedPlaceService.hpp"
 #include "placeservices/embedded/Gazetteer.hpp"
 #include "platform/WebClient.hpp"
@@ -35,5 +36,7 @@ void serveEmbeddedMaps(WebClient& web, const std::string& host) {
     return deferred;
   });
 }
+
+void serveEmbeddedHost(WebClient& web, const std::string& host) { serveEmbeddedMaps(web, host); }
 
 }  // namespace nocturo

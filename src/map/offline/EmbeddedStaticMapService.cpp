@@ -76,6 +76,5 @@ std::shared_ptr<const Image> EmbeddedStaticMapService::draw(const StaticMapReque
   return std::make_shared<const Image>(drawStaticMap(request, towns, earthPicture()));
 }
 
-std::string staticMapsEndpoint(const std::string& mapsHost) { return "https://" + mapsHost + "/maps/api/staticmap"; }
 
 }  // namespace nocturo

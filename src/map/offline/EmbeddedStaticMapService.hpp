@@ -54,8 +54,5 @@ class EmbeddedStaticMapService {
   std::unique_ptr<Image> picture_;
 };
 
-// "https://" + maps host + "/maps/api/staticmap". Without a key the installation's maps host is
-// the reserved one that serveEmbeddedMaps answers in process.
-std::string staticMapsEndpoint(const std::string& mapsHost);
 
 }  // namespace nocturo

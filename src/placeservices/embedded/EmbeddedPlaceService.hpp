@@ -14,8 +14,9 @@ namespace nocturo {
 // The place service that needs neither a key nor a network: it answers the Geocoding requests
 // (address=… forward, latlng=… reverse) and the Time Zone requests (location=…&timestamp=…) of
 // the Maps web services, in their JSON shape, from the libgeonames gazetteer and the system
-// zoneinfo. What it cannot know it answers as the service does: "ZERO_RESULTS", or
-// "INVALID_REQUEST" for a request the service would refuse; other paths are 404.
+// zoneinfo (in the browser, from the tables made of them and shipped, and from Intl). What it
+// cannot know it answers as the service does: "ZERO_RESULTS", or "INVALID_REQUEST" for a
+// request the service would refuse; other paths are 404.
 class EmbeddedPlaceService {
  public:
   // Farther than this from every town a point counts as open sea: reverse geocoding finds

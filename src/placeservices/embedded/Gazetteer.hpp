@@ -52,9 +52,10 @@ class Gazetteer {
     int edits;  // for Near: the edit distance; else 0
   };
 
-  // The libgeonames data, read once on first use and shared (it never changes): from the
-  // prebuilt table in the cache directory when it was made from the same library, else from
-  // the library itself, writing the table for the next run.
+  // The build's gazetteer, read once on first use and shared (it never changes). On the
+  // desktop (system/) the libgeonames data: from the prebuilt table in the cache directory when
+  // it was made from the same library, else from the library itself, writing the table for the
+  // next run. In the browser (web/) the table shipped with the app.
   static const Gazetteer& shared();
   // Folds the names and sorts the indexes.
   explicit Gazetteer(std::vector<GazetteerPlace> places, std::vector<TranslatedName> translated = {});

@@ -1,11 +1,9 @@
 #include "placeservices/embedded/GazetteerTable.hpp"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <unordered_map>
@@ -79,35 +77,9 @@ void packPlaces(const Gazetteer& g, std::string& strings, std::vector<PlaceRecor
   }
 }
 
-// A read-only mapping of a whole file, unmapped when it goes.
-class Mapping {
- public:
-  explicit Mapping(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
-      void* at = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-      if (at != MAP_FAILED) data_ = static_cast<const char*>(at), size_ = static_cast<size_t>(st.st_size);
-    }
-    ::close(fd);
-  }
-  ~Mapping() {
-    if (data_) ::munmap(const_cast<char*>(data_), size_);
-  }
-  Mapping(const Mapping&) = delete;
-  Mapping& operator=(const Mapping&) = delete;
-  const char* data() const { return data_; }
-  size_t size() const { return size_; }
-
- private:
-  const char* data_ = nullptr;
-  size_t size_ = 0;
-};
-
 // A section's items, or nothing when the section is absent or does not fit the file.
 template <typename T>
-bool sectionItems(const Mapping& m, const Section* sections, uint32_t count, const char* tag, const T*& items,
+bool sectionItems(std::string_view m, const Section* sections, uint32_t count, const char* tag, const T*& items,
                   size_t& n) {
   for (uint32_t i = 0; i < count; ++i) {
     const Section& s = sections[i];
@@ -189,15 +161,19 @@ Result<bool> writeGazetteerTable(const Gazetteer& g, const GazetteerSource& sour
   return Files::rename(partial, path);
 }
 
-Result<Gazetteer::Parts> readGazetteerTable(const std::string& path, const GazetteerSource& source) {
-  const Mapping m(path);
-  if (!m.data()) return Error{"no table at " + path};
+Result<Gazetteer::Parts> parseGazetteerTable(std::string_view m, const GazetteerSource* source) {
+  // The sections are read in place, which their items' alignment needs of the bytes too.
+  if (reinterpret_cast<uintptr_t>(m.data()) % alignof(uint64_t) != 0) {
+    std::vector<uint64_t> aligned((m.size() + 7) / 8);
+    std::memcpy(aligned.data(), m.data(), m.size());
+    return parseGazetteerTable(std::string_view(reinterpret_cast<const char*>(aligned.data()), m.size()), source);
+  }
   if (m.size() < sizeof(Header)) return Error{"not a gazetteer table"};
   Header h;
   std::memcpy(&h, m.data(), sizeof h);
   if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.version != kVersion) return Error{"not a gazetteer table"};
-  if (h.sourceSize != source.size || h.sourceModifiedNs != source.modifiedNs ||
-      h.sourceTranslations != source.translations)
+  if (source && (h.sourceSize != source->size || h.sourceModifiedNs != source->modifiedNs ||
+                 h.sourceTranslations != source->translations))
     return Error{"the table is stale"};
   if (h.sectionCount > (m.size() - sizeof(Header)) / sizeof(Section)) return Error{"the table is cut short"};
   const auto* sections = reinterpret_cast<const Section*>(m.data() + sizeof(Header));
@@ -236,6 +212,12 @@ Result<Gazetteer::Parts> readGazetteerTable(const std::string& path, const Gazet
   for (uint32_t i : parts.byLatitude)
     if (i >= placeCount) return Error{"a place outside the table"};
   return parts;
+}
+
+Result<Gazetteer::Parts> readShippedGazetteerTable(const std::string& path) {
+  auto bytes = Files::readText(path);
+  if (!bytes) return Error{"no table at " + path + ": " + bytes.error()};
+  return parseGazetteerTable(*bytes, nullptr);
 }
 
 }  // namespace nocturo

@@ -3,7 +3,8 @@
 // the sorted word index and the latitude order, as the Gazetteer holds them once it has
 // folded and sorted, so a run that finds the table does neither.
 //
-// Layout (little-endian, as the machine that made it; a table is a cache of this machine):
+// Layout (little-endian, as the machine that made it: a cache of this machine, or a table
+// shipped to a browser, whose WebAssembly is little-endian too):
 //   header   "NOCGAZT\n", format version (u32), section count (u32), source stamp (u64 size,
 //            i64 modification time in ns, u64 stamp of the translations)
 //   sections count × {tag (4 bytes), 0 (u32), offset (u64), size (u64)}
@@ -20,6 +21,7 @@
 // without a new format version.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/Result.hpp"
 #include "placeservices/embedded/Gazetteer.hpp"
@@ -38,8 +40,12 @@ struct GazetteerSource {
 
 // Writes the table next to its final place and renames it there, so a reader never sees half.
 Result<bool> writeGazetteerTable(const Gazetteer& gazetteer, const GazetteerSource& source, const std::string& path);
-// The parts of a table made from `source`; an error for a missing or stale table, or one that
-// is not a table, is cut short, or points outside itself.
-Result<Gazetteer::Parts> readGazetteerTable(const std::string& path, const GazetteerSource& source);
+// The parts of a table's bytes: an error for a table made from another source than `source`
+// (stale), or one that is not a table of this version, is cut short, or points outside itself.
+// A null source trusts the table's stamp: a shipped table, whose source no browser can see.
+Result<Gazetteer::Parts> parseGazetteerTable(std::string_view bytes, const GazetteerSource* source);
+// A table shipped with the app, read whole (the browser's file system maps nothing): checked
+// for its version and its bounds, its stamp trusted.
+Result<Gazetteer::Parts> readShippedGazetteerTable(const std::string& path);
 
 }  // namespace nocturo

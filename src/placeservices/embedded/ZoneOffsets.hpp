@@ -12,7 +12,12 @@ struct ZoneOffsets {
   std::string abbreviation;  // "EST", "ACDT", "+0545"
 };
 
-// From the system zoneinfo; nothing when the zone is unknown or the database cannot be read.
+// The build's zone database answers them: the system zoneinfo through the date library on the
+// desktop (system/), the browser's Intl (web/). Nothing when the zone is unknown or the
+// database cannot be read.
 std::optional<ZoneOffsets> zoneOffsetsAt(const std::string& zone, int64_t unixSeconds);
+// The total alone (raw + dst), all that a local time needs, which costs one lookup where the
+// split costs several (the browser's).
+std::optional<int> zoneTotalOffsetAt(const std::string& zone, int64_t unixSeconds);
 
 }  // namespace nocturo

@@ -9,8 +9,6 @@
 namespace nocturo {
 namespace {
 
-constexpr const char* kZoneTables[] = {"/usr/share/zoneinfo/zone1970.tab", "/usr/share/zoneinfo/zone.tab"};
-
 bool digitsOf(std::string_view text, int& value) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   return ec == std::errc() && end == text.data() + text.size();
@@ -54,19 +52,16 @@ std::vector<ZoneReferencePoint> parseZoneTable(const std::string& text) {
   return points;
 }
 
-const std::vector<ZoneReferencePoint>& systemZoneReferencePoints() {
-  static const std::vector<ZoneReferencePoint> points = [] {
-    std::vector<ZoneReferencePoint> all;
-    std::set<std::string> seen;
-    for (const char* path : kZoneTables) {
-      auto text = Files::readText(path, 1 << 20);
-      if (!text) continue;
-      for (ZoneReferencePoint& p : parseZoneTable(*text))
-        if (seen.insert(p.zone).second) all.push_back(std::move(p));
-    }
-    return all;
-  }();
-  return points;
+std::vector<ZoneReferencePoint> readZoneReferencePoints(const std::string& directory) {
+  std::vector<ZoneReferencePoint> all;
+  std::set<std::string> seen;
+  for (const char* name : kZoneTableFiles) {
+    auto text = Files::readText(Files::join(directory, name), 1 << 20);
+    if (!text) continue;
+    for (ZoneReferencePoint& p : parseZoneTable(*text))
+      if (seen.insert(p.zone).second) all.push_back(std::move(p));
+  }
+  return all;
 }
 
 std::optional<NearestZonePoint> nearestZonePoint(const std::vector<ZoneReferencePoint>& points, double latitude,

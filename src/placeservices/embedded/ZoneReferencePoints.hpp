@@ -18,9 +18,14 @@ struct ZoneReferencePoint {
 // ±DDMMSS±DDDMMSS), the zone, a comment; "#" lines and lines of another shape are skipped.
 std::vector<ZoneReferencePoint> parseZoneTable(const std::string& text);
 
-// The system's zone1970.tab and, for zones it folds into another country's (Antarctica/McMurdo
-// keeps New Zealand time, listed under Pacific/Auckland), zone.tab; each zone once. Read on
-// the first call; empty when neither file can be read.
+// The zone tables of a directory, in this order: zone1970.tab and, for zones it folds into
+// another country's (Antarctica/McMurdo keeps New Zealand time, listed under Pacific/Auckland),
+// zone.tab.
+inline constexpr const char* kZoneTableFiles[] = {"zone1970.tab", "zone.tab"};
+// The points of a directory's zone tables, each zone once; empty when neither can be read.
+std::vector<ZoneReferencePoint> readZoneReferencePoints(const std::string& directory);
+// The build's zone tables, read on the first call: the system's (/usr/share/zoneinfo) on the
+// desktop, those shipped with the app in the browser.
 const std::vector<ZoneReferencePoint>& systemZoneReferencePoints();
 
 struct NearestZonePoint {

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "map/MapPageScene.hpp"
 #include "map/offline/EmbeddedStaticMapService.hpp"
 #include "map/offline/StaticMapDrawing.hpp"
 #include "map/offline/StaticMapRequest.hpp"

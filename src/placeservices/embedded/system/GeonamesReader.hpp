@@ -1,8 +1,10 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "placeservices/embedded/Gazetteer.hpp"
+#include "placeservices/embedded/GazetteerTable.hpp"
 
 namespace nocturo {
 
@@ -12,6 +14,9 @@ std::vector<GazetteerPlace> readGeonames();
 inline constexpr const char* kGeonamesLocaleDirectory = "/usr/share/locale";
 // The towns' names in every language the catalogues hold, keyed by the GeoNames number.
 std::vector<Gazetteer::TranslatedName> readGeonamesTranslations(const std::vector<GazetteerPlace>& places);
+// What a table of this machine's gazetteer is made from: the library (its data is built into it)
+// and the catalogues; nothing when the library file cannot be found.
+std::optional<GazetteerSource> geonamesSource();
 // Where the shared gazetteer's prebuilt table is kept: gazetteer.table in the cache directory.
 std::string gazetteerTablePath();
 

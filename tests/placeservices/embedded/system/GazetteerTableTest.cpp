@@ -6,7 +6,8 @@
 #include "core/Files.hpp"
 #include "placeservices/embedded/Gazetteer.hpp"
 #include "placeservices/embedded/GazetteerTable.hpp"
-#include "placeservices/embedded/GeonamesReader.hpp"
+#include "placeservices/embedded/system/GazetteerTableFile.hpp"
+#include "placeservices/embedded/system/GeonamesReader.hpp"
 #include "support/EngineFixture.hpp"
 
 namespace nocturo {
@@ -110,7 +111,35 @@ TEST_F(GazetteerTableTest, AStaleOrDamagedTableIsRefused) {
     const std::string damaged = dir_.file("damaged.table");
     ASSERT_TRUE(Files::writeText(damaged, c.bytes));
     EXPECT_FALSE(readGazetteerTable(damaged, kSource));
+    EXPECT_FALSE(readShippedGazetteerTable(damaged));
   }
+}
+
+// The browser cannot see the library a shipped table was made from: its stamp is taken on
+// trust, its version and bounds are not.
+TEST_F(GazetteerTableTest, AShippedTableIsTrustedForItsStampOnly) {
+  const std::string path = table();
+  ASSERT_FALSE(readGazetteerTable(path, {kSource.size + 1, kSource.modifiedNs, kSource.translations}));
+  auto shipped = readShippedGazetteerTable(path);
+  ASSERT_TRUE(shipped) << shipped.error();
+  const Gazetteer fromShipped(Gazetteer::Prebuilt{}, std::move(*shipped));
+  ASSERT_EQ(fromShipped.size(), library_->size());
+  for (const char* typed : {"New York", "München", "Москва", "東京", "Nwe York"}) {
+    SCOPED_TRACE(typed);
+    EXPECT_EQ(names(fromShipped.find(typed, 5)), names(library_->find(typed, 5)));
+  }
+  auto whole = Files::readText(path);
+  ASSERT_TRUE(whole);
+  std::string otherVersion = *whole;
+  otherVersion[8] = static_cast<char>(otherVersion[8] + 1);  // the format version's low byte
+  const std::string other = dir_.file("other.table");
+  ASSERT_TRUE(Files::writeText(other, otherVersion));
+  EXPECT_FALSE(readShippedGazetteerTable(other));
+  // Bytes that begin anywhere in memory read as well as a mapping's.
+  const std::string shifted = " " + *whole;
+  auto unaligned = parseGazetteerTable(std::string_view(shifted).substr(1), nullptr);
+  ASSERT_TRUE(unaligned) << unaligned.error();
+  EXPECT_EQ(unaligned->words.size(), library_->words().size());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// Zone offsets on the desktop: the system zoneinfo through the date library.
 #include "placeservices/embedded/ZoneOffsets.hpp"
 
 #include <date/tz.h>
@@ -41,6 +42,14 @@ std::optional<ZoneOffsets> zoneOffsetsAt(const std::string& zoneName, int64_t un
     return ZoneOffsets{raw, total - raw, info.abbrev};
   } catch (const std::exception&) {
     return std::nullopt;  // unknown zone, or no readable zoneinfo
+  }
+}
+
+std::optional<int> zoneTotalOffsetAt(const std::string& zoneName, int64_t unixSeconds) {
+  try {
+    return static_cast<int>(date::locate_zone(zoneName)->get_info(date::sys_seconds{seconds{unixSeconds}}).offset.count());
+  } catch (const std::exception&) {
+    return std::nullopt;
   }
 }
 

@@ -12,9 +12,9 @@
 
 #include "core/Files.hpp"
 #include "core/Log.hpp"
-#include "placeservices/embedded/GazetteerTable.hpp"
-#include "placeservices/embedded/GeonamesReader.hpp"
 #include "placeservices/embedded/MoFile.hpp"
+#include "placeservices/embedded/system/GazetteerTableFile.hpp"
+#include "placeservices/embedded/system/GeonamesReader.hpp"
 
 namespace nocturo {
 namespace {
@@ -121,8 +121,6 @@ std::vector<Gazetteer::TranslatedName> readGeonamesTranslations(const std::vecto
   return names;
 }
 
-namespace {
-
 // The data is built into the library, so the library file is the source a table must match.
 std::optional<GazetteerSource> geonamesSource() {
   Dl_info info{};
@@ -131,6 +129,8 @@ std::optional<GazetteerSource> geonamesSource() {
   if (!library) return std::nullopt;
   return GazetteerSource{library->size, library->modifiedNs, translationsStamp()};
 }
+
+namespace {
 
 std::unique_ptr<const Gazetteer> openGazetteer() {
   const std::optional<GazetteerSource> source = geonamesSource();
