@@ -1,4 +1,4 @@
-#include "platform/CurlLibrary.hpp"
+#include "platform/native/CurlLibrary.hpp"
 
 #include <dlfcn.h>
 

@@ -54,7 +54,8 @@ bool readPngPixels(png_structp png, png_infop info, const PictureLimits& limits,
   image.rgba.resize(size_t{width} * height * 4);
   rows.resize(height);
   for (png_uint_32 y = 0; y < height; ++y) rows[y] = image.rgba.data() + size_t{y} * width * 4;
-  // No png_read_end: what follows the rows is not drawn, and checkPngStream bounded it.
+  // No png_read_end: what follows the rows is not drawn, and checkPngStream (run by
+  // decodePicture first) bounded it.
   png_read_image(png, rows.data());
   return true;
 }
@@ -62,7 +63,6 @@ bool readPngPixels(png_structp png, png_infop info, const PictureLimits& limits,
 }  // namespace
 
 Result<Image> decodePng(std::span<const uint8_t> bytes, const PictureLimits& limits) {
-  if (auto checked = checkPngStream(bytes, limits); !checked) return Error{checked.error()};
   PngSource source{bytes};
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, onPngError, onPngWarning);
   if (!png) return Error{"cannot decode image: no PNG reader"};
