@@ -161,7 +161,7 @@ std::unique_ptr<WindowBackend> openWindow(benchmark::State& state, int width, in
 void finishFrame(WindowBackend& backend, const DrawList& list) {
   backend.draw(list);
   backend.present();
-  benchmark::DoNotOptimize(WindowCapture::readFramebuffer(1, 1).rgba);
+  benchmark::DoNotOptimize(FrameCapture::readFramebuffer(1, 1).rgba);
 }
 
 double residentMegabytes() {
@@ -273,7 +273,7 @@ void wheelStep(Main& main) {
 
 void appFrame(ScriptedSession& app) {
   app.engine().step(1.0f / 60);
-  benchmark::DoNotOptimize(WindowCapture::readFramebuffer(1, 1).rgba);
+  benchmark::DoNotOptimize(FrameCapture::readFramebuffer(1, 1).rgba);
 }
 
 void BM_AppFrame(benchmark::State& state) {

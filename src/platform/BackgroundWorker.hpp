@@ -19,6 +19,16 @@ class BackgroundWorker {
   BackgroundWorker(const BackgroundWorker&) = delete;
   BackgroundWorker& operator=(const BackgroundWorker&) = delete;
 
+  // Whether this build can run one: a WebAssembly build without threads cannot, and its
+  // callers do the work at once instead.
+  static constexpr bool available() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return false;
+#else
+    return true;
+#endif
+  }
+
   void post(std::function<void()> job);
   // Blocks until a job ends or maxSeconds have passed.
   void waitForAJob(double maxSeconds);

@@ -52,6 +52,10 @@ class ShareSheet {
   virtual ~ShareSheet() = default;
   virtual void share(const std::string& text, const std::string& url,
                      const std::string& imagePath) = 0;
+  // What the last hand-off came to, in words for the user ("Picture saved, text copied"),
+  // once it is known and only once; empty before, after, and from a sheet that cannot tell
+  // (the desktop's mail program answers nothing).
+  virtual std::string takeOutcomeText() { return {}; }
 };
 
 }  // namespace nocturo

@@ -1,5 +1,7 @@
 #include "platform/FileUrl.hpp"
 
+#include "platform/WebTransport.hpp"
+
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -55,7 +57,7 @@ Result<std::vector<uint8_t>> readFileUrl(const std::string& url, size_t maxBytes
   uint8_t buffer[1 << 16];
   while (size_t n = std::fread(buffer, 1, sizeof buffer, file.get())) {
     if (body.size() + n > maxBytes)
-      return Error{"response body exceeds the limit of " + std::to_string(maxBytes) + " bytes"};
+      return Error{bodyLimitError(maxBytes)};
     body.insert(body.end(), buffer, buffer + n);
   }
   if (std::ferror(file.get())) return Error{"Couldn't read file " + *path + ": " + std::strerror(errno)};

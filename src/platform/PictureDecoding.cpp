@@ -24,15 +24,6 @@ PictureFormat pictureFormat(std::span<const uint8_t> bytes) {
   return PictureFormat::Unknown;
 }
 
-std::string pictureSizeRefusal(uint64_t width, uint64_t height, const PictureLimits& limits) {
-  if (width == 0 || height == 0) return "cannot decode image: a picture of no pixels";
-  if (width <= static_cast<uint64_t>(std::max(limits.maxWidth, 0)) &&
-      height <= static_cast<uint64_t>(std::max(limits.maxHeight, 0)))
-    return {};
-  return "image of " + std::to_string(width) + "x" + std::to_string(height) + " exceeds the allowed " +
-         std::to_string(limits.maxWidth) + "x" + std::to_string(limits.maxHeight);
-}
-
 Result<bool> checkPngFile(const std::string& path) {
   // A screen of 16k × 16k is more than any display; its PNG is far below 1 GiB.
   constexpr PictureLimits kScreen{16384, 16384};
@@ -49,8 +40,12 @@ Result<bool> checkPngFile(const std::string& path) {
 Result<Image> decodePicture(std::span<const uint8_t> bytes, const PictureLimits& limits) {
   if (bytes.empty()) return Error{"no image data"};
   switch (pictureFormat(bytes)) {
-    case PictureFormat::Png: return decodePng(bytes, limits);
-    case PictureFormat::Jpeg: return decodeJpeg(bytes, limits);
+    case PictureFormat::Png:
+      if (auto checked = checkPngStream(bytes, limits); !checked) return Error{checked.error()};
+      return decodePng(bytes, limits);
+    case PictureFormat::Jpeg:
+      if (auto checked = checkJpegStream(bytes, limits); !checked) return Error{checked.error()};
+      return decodeJpeg(bytes, limits);
     case PictureFormat::Unknown: break;
   }
   return Error{"cannot decode image: not a PNG or JPEG picture"};

@@ -1,9 +1,8 @@
-#include <zlib.h>
-
 #include <array>
 #include <cstring>
 
 #include "platform/PictureDecoding.hpp"
+#include "platform/PngInflation.hpp"
 
 namespace nocturo {
 namespace {
@@ -48,50 +47,6 @@ uint64_t rawImageBytes(const PngHeader& h) {
   return total;
 }
 
-// Inflates the IDAT chunks into a scratch buffer, counting, and stops one chunk after the
-// rows are full, so a bomb costs at most its picture's own size.
-class InflationCount {
- public:
-  explicit InflationCount(uint64_t allowed) : allowed_(allowed) { ready_ = inflateInit(&z_) == Z_OK; }
-  ~InflationCount() {
-    if (ready_) inflateEnd(&z_);
-  }
-  InflationCount(const InflationCount&) = delete;
-  InflationCount& operator=(const InflationCount&) = delete;
-
-  Result<bool> feed(const uint8_t* data, uint32_t size) {
-    if (!ready_) return Error{"cannot decode image: no inflater"};
-    if (ended_) return true;  // libpng says what it thinks of data after the stream's end
-    z_.next_in = const_cast<Bytef*>(data);
-    z_.avail_in = size;
-    int status = Z_OK;
-    do {
-      z_.next_out = scratch_.data();
-      z_.avail_out = static_cast<uInt>(scratch_.size());
-      status = inflate(&z_, Z_NO_FLUSH);
-      produced_ += scratch_.size() - z_.avail_out;
-      if (produced_ > allowed_)
-        return Error{"cannot decode image: its data inflates beyond the " + std::to_string(allowed_) +
-                     " bytes of its rows"};
-      if (status == Z_STREAM_END) {
-        ended_ = true;
-        return true;
-      }
-      if (status != Z_OK && status != Z_BUF_ERROR) return Error{"cannot decode image: corrupt PNG data"};
-      // A full scratch buffer may leave output pending even when all input is taken.
-    } while (z_.avail_out == 0 || (z_.avail_in > 0 && status == Z_OK));
-    return true;
-  }
-
- private:
-  z_stream z_{};
-  bool ready_ = false;
-  bool ended_ = false;
-  uint64_t allowed_;
-  uint64_t produced_ = 0;
-  std::array<uint8_t, 1 << 16> scratch_{};
-};
-
 Result<PngHeader> readHeader(std::span<const uint8_t> bytes) {
   // Signature, IHDR's length and type, its 13 bytes.
   if (bytes.size() < 8 + 8 + 13 || bigEndian32(&bytes[8]) != 13 || std::memcmp(&bytes[12], "IHDR", 4) != 0)
@@ -110,7 +65,7 @@ Result<bool> checkPngStream(std::span<const uint8_t> bytes, const PictureLimits&
   if (!header) return Error{header.error()};
   if (std::string refusal = pictureSizeRefusal(header->width, header->height, limits); !refusal.empty())
     return Error{refusal};
-  InflationCount inflation(rawImageBytes(*header));
+  PngInflation inflation(rawImageBytes(*header));
   size_t at = 8;
   while (at + 12 <= bytes.size()) {
     const uint32_t length = bigEndian32(&bytes[at]);
@@ -122,7 +77,7 @@ Result<bool> checkPngStream(std::span<const uint8_t> bytes, const PictureLimits&
     if (imageData) {
       if (auto fed = inflation.feed(&bytes[at + 8], length); !fed) return fed;
     }
-    if (std::memcmp(type, "IEND", 4) == 0) return true;
+    if (std::memcmp(type, "IEND", 4) == 0) return inflation.finish();
     at += 12 + size_t{length};
   }
   return Error{"cannot decode image: PNG data ends early"};

@@ -8,8 +8,7 @@
 
 #include "core/DateTime.hpp"
 #include "core/Result.hpp"
-
-struct sqlite3;
+#include "platform/SettingsStore.hpp"
 
 namespace nocturo {
 
@@ -23,14 +22,18 @@ struct SettingKey {
 
 // The persistent key-value store the components share: floats, ints and texts under text keys.
 // Reads name their own default, which is also returned when the key holds another type.
-// Values live in memory; flush() writes what changed since the last flush in one transaction.
+// Values live in memory; flush() writes what changed since the last flush in one transaction
+// of the SettingsStore underneath.
 class StoredSettings {
  public:
-  using Value = std::variant<float, int, std::string>;
+  using Value = SettingValue;
 
   // In memory only (tests that need no persistence).
   StoredSettings();
-  // Backed by an SQLite database at path (WAL), loaded at once.
+  // Over a store, its rows loaded at once.
+  static Result<std::unique_ptr<StoredSettings>> over(std::unique_ptr<SettingsStore> store);
+  // Backed by the build's store at path (an SQLite database in WAL mode on a native build),
+  // loaded at once.
   static Result<std::unique_ptr<StoredSettings>> open(const std::string& path);
   // The same for the app: a file that is not a usable store (truncated, not a database, a
   // directory in its place) is moved aside as path + ".broken-<yyyyMMdd-HHmmss>" (now, UTC),
@@ -70,20 +73,17 @@ class StoredSettings {
   uint64_t changeCount() const { return changeCount_; }
   // Writes the changed keys in one transaction; a failure is returned and the keys stay dirty.
   Result<bool> flush();
-  // SQLite's own words for the last failed flush ("database or disk is full").
+  // The store's own words for the last failed flush ("database or disk is full").
   const std::string& lastFailureReason() const { return lastFailureReason_; }
 
  private:
   void set(const std::string& key, Value value);
-  static Result<std::unique_ptr<StoredSettings>> openStore(const std::string& path, int& code);
-  Result<bool> load(int& code);
-  Result<bool> writeChanged();
 
   std::unordered_map<std::string, Value> values_;
   std::unordered_set<std::string> changed_;
   uint64_t changeCount_ = 0;
   std::string lastFailureReason_;
-  sqlite3* db_ = nullptr;
+  std::unique_ptr<SettingsStore> store_;  // null: in memory only
 };
 
 }  // namespace nocturo

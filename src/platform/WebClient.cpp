@@ -1,6 +1,5 @@
 #include "platform/WebClient.hpp"
 
-#include "platform/CurlLibrary.hpp"
 #include "platform/FileUrl.hpp"
 
 #include <algorithm>
@@ -22,26 +21,20 @@ struct DeferredAnswer {
 };
 
 struct WebRequest::State {
-  const CurlLibrary* curl = nullptr;  // set with easy
-  CURL* easy = nullptr;
-  WebClient::Multi* multi = nullptr;
+  WebClient::Requests* requests = nullptr;  // while the client still has to end it
+  std::unique_ptr<WebTransfer> transfer;     // a transfer over the network
   std::shared_ptr<DeferredAnswer> deferred;  // while an in-process answer is being made
   std::shared_ptr<const Image> image;        // a picture answered in process
   bool done = false;
   float progress = 0;
   long status = 0;
   std::string error;
-  std::string statusLine;
   std::vector<uint8_t> body;
   size_t maxBody = 0;
-  bool overLimit = false;
-  char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
-struct WebClient::Multi {
-  const CurlLibrary* curl = nullptr;  // set with handle, at the first network request
-  CURLM* handle = nullptr;
-  std::set<WebRequest::State*> running;
+struct WebClient::Requests {
+  std::set<WebRequest::State*> running;   // over the transport
   std::set<WebRequest::State*> deferred;  // in-process answers being made on the worker
   // file:// answers, read at once and done at the next pump, as a transfer would be.
   std::set<WebRequest::State*> readLocally;
@@ -49,88 +42,12 @@ struct WebClient::Multi {
 
 namespace {
 
-bool allowedScheme(const std::string& url) {
-  std::string lower = url.substr(0, 8);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return lower.starts_with("https://") || lower.starts_with("file://");
-}
-
-size_t onBody(char* data, size_t size, size_t count, void* user) {
-  auto* s = static_cast<WebRequest::State*>(user);
-  size_t n = size * count;
-  if (s->body.size() + n > s->maxBody) {
-    s->overLimit = true;
-    return 0;  // aborts the transfer
-  }
-  s->body.insert(s->body.end(), data, data + n);
-  return n;
-}
-
-size_t onHeader(char* data, size_t size, size_t count, void* user) {
-  auto* s = static_cast<WebRequest::State*>(user);
-  std::string line(data, size * count);
-  if (line.starts_with("HTTP/")) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' '))
-      line.pop_back();
-    s->statusLine = line;
-  }
-  return size * count;
-}
-
-int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
-  auto* s = static_cast<WebRequest::State*>(user);
-  s->progress = total > 0 ? std::clamp(static_cast<float>(now) / static_cast<float>(total), 0.0f, 1.0f) : 0.0f;
-  return 0;
-}
-
-void configure(WebRequest::State* s, const std::string& url, const WebOptions& o) {
-  CURL* easy = s->easy;
-  const auto setopt = s->curl->easy_setopt;
-  // The size limit is the request's (State::maxBody), which defaults to the client's.
-  setopt(easy, CURLOPT_URL, url.c_str());
-  setopt(easy, CURLOPT_PRIVATE, s);
-  setopt(easy, CURLOPT_ERRORBUFFER, s->errorBuffer);
-  setopt(easy, CURLOPT_PROTOCOLS_STR, "https");  // file:// is read in process
-  setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-  setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  setopt(easy, CURLOPT_MAXREDIRS, 5L);
-  setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!o.caFile.empty()) setopt(easy, CURLOPT_CAINFO, o.caFile.c_str());
-  else {
-    setopt(easy, CURLOPT_CAINFO, nullptr);
-    setopt(easy, CURLOPT_CAPATH, o.caDirectory.c_str());
-  }
-  setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, o.connectTimeoutMs);
-  setopt(easy, CURLOPT_TIMEOUT_MS, o.totalTimeoutMs);
-  setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s->maxBody));
-  setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-  setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
-  setopt(easy, CURLOPT_WRITEDATA, s);
-  setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
-  setopt(easy, CURLOPT_HEADERDATA, s);
-  setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
-  setopt(easy, CURLOPT_XFERINFODATA, s);
-  setopt(easy, CURLOPT_NOPROGRESS, 0L);
-}
-
-void finish(WebRequest::State* s, CURLcode code) {
-  s->curl->easy_getinfo(s->easy, CURLINFO_RESPONSE_CODE, &s->status);
-  if (s->overLimit || code == CURLE_FILESIZE_EXCEEDED)
-    s->error = "response body exceeds the limit of " + std::to_string(s->maxBody) + " bytes";
-  else if (code != CURLE_OK)
-    s->error = s->errorBuffer[0] ? s->errorBuffer : s->curl->easy_strerror(code);
-  else if (s->status >= 400)
-    s->error = s->statusLine.empty() ? "HTTP error " + std::to_string(s->status) : s->statusLine;
-  s->done = true;
-  s->progress = 1;
-}
-
 std::string lowerCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
   return text;
 }
+
+bool isFileUrl(const std::string& url) { return lowerCase(url.substr(0, 7)) == "file://"; }
 
 bool plainHostChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
@@ -153,34 +70,12 @@ bool splitPlainHttpsUrl(const std::string& url, std::string& host, std::string& 
   return !oddTarget && path.find("/.") == std::string::npos;
 }
 
-// Host and request target ("/path?query") of an https:// URL, as curl itself would read them.
-bool splitHttpsUrl(const std::string& url, std::string& host, std::string& target) {
-  if (!lowerCase(url.substr(0, 8)).starts_with("https://")) return false;
-  if (splitPlainHttpsUrl(url, host, target)) return true;
-  auto curl = curlLibrary();
-  if (!curl) return false;
-  const CurlLibrary& c = **curl;
-  std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(c.url(), c.url_cleanup);
-  if (!parsed || c.url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return false;
-  auto part = [&](CURLUPart which) {
-    char* text = nullptr;
-    std::string out;
-    if (c.url_get(parsed.get(), which, &text, 0) == CURLUE_OK && text) out = text;
-    c.free(text);
-    return out;
-  };
-  host = lowerCase(part(CURLUPART_HOST));
-  target = part(CURLUPART_PATH);
-  if (const std::string query = part(CURLUPART_QUERY); !query.empty()) target += "?" + query;
-  return true;
-}
-
 // A file:// URL read in process; done at the next pump.
-void answerFromFile(WebRequest::State* s, WebClient::Multi* multi, const std::string& url) {
+void answerFromFile(WebRequest::State* s, WebClient::Requests* requests, const std::string& url) {
   if (auto body = readFileUrl(url, s->maxBody)) s->body = std::move(*body);
   else s->error = body.error();
-  s->multi = multi;
-  multi->readLocally.insert(s);
+  s->requests = requests;
+  requests->readLocally.insert(s);
 }
 
 InProcessAnswer madeSafely(const std::function<InProcessAnswer()>& make) {
@@ -194,9 +89,9 @@ InProcessAnswer madeSafely(const std::function<InProcessAnswer()>& make) {
 void applyAnswer(WebRequest::State* s, const InProcessAnswer& answer) {
   s->status = answer.status;
   if (answer.body.size() > s->maxBody)
-    s->error = "response body exceeds the limit of " + std::to_string(s->maxBody) + " bytes";
+    s->error = bodyLimitError(s->maxBody);
   else if (answer.status >= 400)
-    s->error = "HTTP error " + std::to_string(answer.status);
+    s->error = httpStatusError(answer.status, "");
   else {
     s->body.assign(answer.body.begin(), answer.body.end());
     s->image = answer.image;
@@ -205,24 +100,30 @@ void applyAnswer(WebRequest::State* s, const InProcessAnswer& answer) {
   s->progress = 1;
 }
 
+void endTransfer(WebRequest::State* s) {
+  WebTransfer& t = *s->transfer;
+  s->status = t.status();
+  s->error = t.error();
+  s->body = t.takeBody();
+  s->done = true;
+  s->progress = 1;
+  s->transfer.reset();
+}
+
 void detach(WebRequest::State* s) {
-  if (s->multi) s->multi->readLocally.erase(s);
-  if (s->multi && s->easy) {
-    s->curl->multi_remove_handle(s->multi->handle, s->easy);
-    s->multi->running.erase(s);
+  if (s->requests) {
+    s->requests->readLocally.erase(s);
+    s->requests->running.erase(s);
+    s->requests->deferred.erase(s);
   }
-  if (s->multi) s->multi->deferred.erase(s);
-  s->multi = nullptr;
+  s->requests = nullptr;
 }
 
 }  // namespace
 
 WebRequest::WebRequest(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
-WebRequest::~WebRequest() {
-  detach(state_.get());
-  if (state_->easy) state_->curl->easy_cleanup(state_->easy);
-}
+WebRequest::~WebRequest() { detach(state_.get()); }  // a transfer still running ends with the state
 
 bool WebRequest::done() const { return state_->done; }
 float WebRequest::progress() const { return state_->progress; }
@@ -251,20 +152,34 @@ Result<std::shared_ptr<const Image>> WebRequest::sharedImage(int maxWidth, int m
   return std::shared_ptr<const Image>(std::make_shared<Image>(std::move(*decoded)));
 }
 
-WebClient::WebClient(WebOptions options) : options_(std::move(options)), multi_(std::make_unique<Multi>()) {}
+WebClient::WebClient(WebOptions options) : options_(std::move(options)), requests_(std::make_unique<Requests>()) {}
 
 WebClient::~WebClient() {
   worker_.reset();  // before the requests: a job running now finishes into its own slot
-  for (WebRequest::State* s : std::set(multi_->deferred)) detach(s);
-  for (WebRequest::State* s : std::set(multi_->running)) detach(s);
-  for (WebRequest::State* s : multi_->readLocally) s->multi = nullptr;
-  if (multi_->handle) multi_->curl->multi_cleanup(multi_->handle);
+  for (WebRequest::State* s : std::set(requests_->deferred)) detach(s);
+  for (WebRequest::State* s : std::set(requests_->running)) {
+    detach(s);
+    s->transfer.reset();  // while the transport that runs it is still there
+  }
+  for (WebRequest::State* s : std::set(requests_->readLocally)) detach(s);
+}
+
+WebTransport& WebClient::transport() const {
+  if (!transport_) transport_ = makeWebTransport(options_);
+  return *transport_;
+}
+
+bool WebClient::splitHttpsUrl(const std::string& url, std::string& host, std::string& target) const {
+  if (!lowerCase(url.substr(0, 8)).starts_with("https://")) return false;
+  return splitPlainHttpsUrl(url, host, target) || transport().splitHttpsUrl(url, host, target);
 }
 
 std::unique_ptr<WebRequest> WebClient::get(const std::string& url, size_t maxBodyBytes) {
   auto state = std::make_unique<WebRequest::State>();
   state->maxBody = maxBodyBytes ? maxBodyBytes : options_.maxBodyBytes;
-  if (!allowedScheme(url)) {
+  const bool file = isFileUrl(url);
+  if (!file && !transport().fetches(url))
+  {
     state->error = "refused URL: only https:// and file:// are fetched";
     state->done = true;
     return std::unique_ptr<WebRequest>(new WebRequest(std::move(state)));
@@ -280,34 +195,27 @@ std::unique_ptr<WebRequest> WebClient::get(const std::string& url, size_t maxBod
         return std::unique_ptr<WebRequest>(new WebRequest(std::move(state)));
       }
   }
-  if (lowerCase(url.substr(0, 7)) == "file://") {
-    answerFromFile(state.get(), multi_.get(), url);
+  if (file) {
+    answerFromFile(state.get(), requests_.get(), url);
     return std::unique_ptr<WebRequest>(new WebRequest(std::move(state)));
   }
-  if (auto started = startMulti(); !started) {
-    state->error = started.error();
-    state->done = true;
-    return std::unique_ptr<WebRequest>(new WebRequest(std::move(state)));
-  }
-  state->curl = multi_->curl;
-  state->easy = state->curl->easy_init();
-  configure(state.get(), url, options_);
-  if (state->curl->multi_add_handle(multi_->handle, state->easy) != CURLM_OK) {
-    state->error = "cannot start the request";
-    state->done = true;
-  } else {
-    state->multi = multi_.get();
-    multi_->running.insert(state.get());
+  state->transfer = transport().get(url, state->maxBody);
+  if (state->transfer->done()) endTransfer(state.get());
+  else {
+    state->requests = requests_.get();
+    requests_->running.insert(state.get());
   }
   return std::unique_ptr<WebRequest>(new WebRequest(std::move(state)));
 }
+
+void WebClient::answerInBackground(bool background) { background_ = background && BackgroundWorker::available(); }
 
 void WebClient::defer(WebRequest::State& state, std::function<InProcessAnswer()> make) {
   if (!worker_) worker_ = std::make_unique<BackgroundWorker>();
   auto slot = std::make_shared<DeferredAnswer>();
   state.deferred = slot;
-  state.multi = multi_.get();
-  multi_->deferred.insert(&state);
+  state.requests = requests_.get();
+  requests_->deferred.insert(&state);
   worker_->post([slot, make = std::move(make)] {
     slot->answer = madeSafely(make);
     slot->ready.store(true, std::memory_order_release);
@@ -315,7 +223,7 @@ void WebClient::defer(WebRequest::State& state, std::function<InProcessAnswer()>
 }
 
 void WebClient::pumpDeferred() {
-  for (WebRequest::State* s : std::set(multi_->deferred)) {
+  for (WebRequest::State* s : std::set(requests_->deferred)) {
     if (!s->deferred->ready.load(std::memory_order_acquire)) continue;
     applyAnswer(s, s->deferred->answer);
     s->deferred.reset();
@@ -323,27 +231,26 @@ void WebClient::pumpDeferred() {
   }
 }
 
-void WebClient::pump() {
-  if (!multi_->deferred.empty()) pumpDeferred();
-  for (WebRequest::State* s : std::exchange(multi_->readLocally, {})) {
-    s->done = true;
-    s->progress = 1;
-    s->multi = nullptr;
-  }
-  if (multi_->running.empty()) return;
-  int stillRunning = 0;
-  const CurlLibrary& curl = *multi_->curl;
-  curl.multi_perform(multi_->handle, &stillRunning);
-  int queued = 0;
-  while (CURLMsg* message = curl.multi_info_read(multi_->handle, &queued)) {
-    if (message->msg != CURLMSG_DONE) continue;
-    WebRequest::State* s = nullptr;
-    curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &s);
-    CURLcode code = message->data.result;
-    if (!s) continue;
-    finish(s, code);
+void WebClient::pumpTransfers() {
+  transport_->pump();
+  for (WebRequest::State* s : std::set(requests_->running)) {
+    if (!s->transfer->done()) {
+      s->progress = s->transfer->progress();
+      continue;
+    }
+    endTransfer(s);
     detach(s);
   }
+}
+
+void WebClient::pump() {
+  if (!requests_->deferred.empty()) pumpDeferred();
+  for (WebRequest::State* s : std::exchange(requests_->readLocally, {})) {
+    s->done = true;
+    s->progress = 1;
+    s->requests = nullptr;
+  }
+  if (!requests_->running.empty()) pumpTransfers();
 }
 
 void WebClient::serveInProcess(const std::string& host, InProcessResponder responder) {
@@ -351,33 +258,22 @@ void WebClient::serveInProcess(const std::string& host, InProcessResponder respo
 }
 
 bool WebClient::isLocal(const std::string& url) const {
-  if (lowerCase(url.substr(0, 7)) == "file://") return true;
+  if (isFileUrl(url)) return true;
   std::string host, target;
   return splitHttpsUrl(url, host, target) && inProcess_.count(host) > 0;
 }
 
 void WebClient::wait(double maxSeconds) {
   if (!(maxSeconds > 0)) return;
-  if (multi_->running.empty()) {
-    if (!multi_->deferred.empty() && worker_) worker_->waitForAJob(maxSeconds);
+  if (requests_->running.empty()) {
+    if (!requests_->deferred.empty() && worker_) worker_->waitForAJob(maxSeconds);
     return;
   }
-  const int timeoutMs = static_cast<int>(std::ceil(std::min(maxSeconds, 60.0) * 1000.0));
-  multi_->curl->multi_poll(multi_->handle, nullptr, 0, timeoutMs, nullptr);
-}
-
-Result<bool> WebClient::startMulti() {
-  if (multi_->handle) return true;
-  auto curl = curlLibrary();
-  if (!curl) return Error{curl.error()};
-  multi_->curl = *curl;
-  multi_->handle = multi_->curl->multi_init();
-  if (!multi_->handle) return Error{"cannot start the request"};
-  return true;
+  transport_->wait(maxSeconds);
 }
 
 size_t WebClient::active() const {
-  return multi_->running.size() + multi_->readLocally.size() + multi_->deferred.size();
+  return requests_->running.size() + requests_->readLocally.size() + requests_->deferred.size();
 }
 
 std::string progressPercentText(float progress) {

@@ -8,18 +8,10 @@
 
 #include "platform/FrameTask.hpp"
 #include "platform/Image.hpp"
+#include "platform/WebTransport.hpp"
 #include "core/Result.hpp"
 
 namespace nocturo {
-
-// Installation-level transfer settings.
-struct WebOptions {
-  std::string caFile;  // empty: the CA directory below, which costs far less per connection
-  std::string caDirectory = "/etc/ssl/certs";
-  long connectTimeoutMs = 15'000;
-  long totalTimeoutMs = 120'000;
-  size_t maxBodyBytes = 32u << 20;
-};
 
 class WebClient;
 class BackgroundWorker;
@@ -75,7 +67,6 @@ class WebRequest {
 
  private:
   friend class WebClient;
-class BackgroundWorker;
   explicit WebRequest(std::unique_ptr<State> state);
   std::unique_ptr<State> state_;
 };
@@ -88,7 +79,8 @@ class WebClient {
   WebClient(const WebClient&) = delete;
   WebClient& operator=(const WebClient&) = delete;
 
-  // Only https:// and file:// URLs are fetched; any other ends at once with an error text.
+  // Only https:// and file:// URLs are fetched (and what the build's transport adds, see
+  // WebTransport::fetches); any other ends at once with an error text.
   // A body larger than maxBodyBytes (0: the client's limit, WebOptions::maxBodyBytes) ends
   // the transfer with an error text.
   std::unique_ptr<WebRequest> get(const std::string& url, size_t maxBodyBytes = 0);
@@ -99,29 +91,33 @@ class WebClient {
   void serveInProcess(const std::string& host, InProcessResponder responder);
   // Whether deferred in-process answers are made off the calling thread. Off by default, so
   // that runs with fixed frames (tests, scripted sessions) get every answer in the frame that
-  // asked, as before; a loop that draws on change turns it on.
-  void answerInBackground(bool background) { background_ = background; }
+  // asked, as before; a loop that draws on change turns it on. Where the build cannot run a
+  // worker thread (WebAssembly without threads) it has no effect: answers are made at once.
+  void answerInBackground(bool background);
   // True for URLs answered without a network: file:// and the hosts served in process.
   bool isLocal(const std::string& url) const;
   void pump();
   // Blocks until a transfer in flight can make progress (data arrived, a socket is writable,
   // one of libcurl's own timers is due) or maxSeconds have passed; returns at once when no
-  // transfer is in flight. Lets a loop that draws nothing sleep instead of spinning.
+  // transfer is in flight, and always in a browser, whose transfers move between frames on
+  // their own. Lets a loop that draws nothing sleep instead of spinning.
   void wait(double maxSeconds);
   size_t active() const;
   const WebOptions& options() const { return options_; }
 
-  struct Multi;
+  struct Requests;
 
  private:
-  const InProcessResponder* responderFor(const std::string& url) const;
   void defer(WebRequest::State& state, std::function<InProcessAnswer()> make);
   void pumpDeferred();
-  // libcurl and its multi handle, at the first request that needs the network.
-  Result<bool> startMulti();
+  void pumpTransfers();
+  bool splitHttpsUrl(const std::string& url, std::string& host, std::string& target) const;
+  // The build's transport, made at the first request that needs it.
+  WebTransport& transport() const;
 
   WebOptions options_;
-  std::unique_ptr<Multi> multi_;
+  std::unique_ptr<Requests> requests_;
+  mutable std::unique_ptr<WebTransport> transport_;
   std::map<std::string, InProcessResponder> inProcess_;  // by lower-case host
   bool background_ = false;
   std::unique_ptr<BackgroundWorker> worker_;  // made with the first deferred answer

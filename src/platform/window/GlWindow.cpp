@@ -1,9 +1,9 @@
 #include "platform/window/GlWindow.hpp"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include "core/Log.hpp"
+#include "platform/gl/GlApi.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <link.h>
@@ -56,11 +56,11 @@ Result<bool> initVideo() {
   return true;
 }
 
-void requestCoreContext() {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+void requestContext(bool es) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, es ? 0 : SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -85,7 +85,7 @@ Result<std::unique_ptr<GlWindow>> GlWindow::open(const WindowOptions& options) {
   if (auto ok = initVideo(); !ok) return Error{ok.error()};
   pinGlDriver();
   std::unique_ptr<GlWindow> w(new GlWindow());
-  requestCoreContext();
+  requestContext(options.openGlEs);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -93,10 +93,13 @@ Result<std::unique_ptr<GlWindow>> GlWindow::open(const WindowOptions& options) {
   // From here on the destructor hands the video subsystem back.
   if (!w->window_) return Error{std::string("cannot open a window: ") + SDL_GetError()};
   w->context_ = SDL_GL_CreateContext(w->window_);
-  if (!w->context_) return Error{std::string("cannot make an OpenGL 3.3 core context: ") + SDL_GetError()};
+  const char* wanted = options.openGlEs ? "OpenGL ES 3.0" : "OpenGL 3.3 core";
+  if (!w->context_) return Error{std::string("cannot make an ") + wanted + " context: " + SDL_GetError()};
   SDL_GL_MakeCurrent(w->window_, w->context_);
   refreshThreadTls();
-  if (epoxy_gl_version() < 33) return Error{"OpenGL 3.3 is needed, the driver gives " + std::to_string(epoxy_gl_version())};
+  const int least = options.openGlEs ? 30 : 33;
+  if (epoxy_is_desktop_gl() == options.openGlEs || epoxy_gl_version() < least)
+    return Error{std::string(wanted) + " is needed, the driver gives " + std::to_string(epoxy_gl_version())};
   setSwapInterval(options.vsync);
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));

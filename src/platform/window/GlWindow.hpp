@@ -14,11 +14,15 @@ struct WindowOptions {
   std::string title = "Nocturo";
   bool vsync = true;
   bool resizable = true;
+  // OpenGL ES 3.0 instead of OpenGL 3.3 core: the GL a phone's browser has (WebGL2), so the
+  // renderer's ES path can be drawn and checked on a desktop.
+  bool openGlEs = false;
   // Where a capture with a relative file name lands (the app's data directory).
   std::string dataDirectory;
 };
 
-// An SDL window with an OpenGL 3.3 core context made current on the calling thread. Works on
+// An SDL window with an OpenGL 3.3 core context (or OpenGL ES 3.0, WindowOptions::openGlEs)
+// made current on the calling thread. Works on
 // a desktop (X11, Wayland) and under SDL's "offscreen" driver, where Mesa gives an EGL context
 // with no display server at all.
 class GlWindow {

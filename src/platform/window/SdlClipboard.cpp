@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "core/Log.hpp"
-#include "platform/window/Utf8.hpp"
+#include "platform/gl/Utf8.hpp"
 
 namespace nocturo {
 

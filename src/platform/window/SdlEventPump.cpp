@@ -5,12 +5,10 @@
 #include "platform/Input.hpp"
 #include "platform/window/GlWindow.hpp"
 #include "platform/window/KeyNames.hpp"
-#include "platform/window/Utf8.hpp"
+#include "platform/gl/Utf8.hpp"
 
 namespace nocturo {
 namespace {
-
-constexpr int kMouseTouch = 0;
 
 int engineButton(Uint8 sdlButton) {
   switch (sdlButton) {
@@ -74,22 +72,14 @@ void SdlEventPump::handle(const SDL_Event& e, Input& input) {
     }
     case SDL_MOUSEMOTION: {
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-      Vector2 p = fromWindowPoints(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-      input.addMousePositionEvent(p);
-      if (mouseTouching_) input.addTouchEvent(kMouseTouch, TouchPhase::Moved, p);
+      pointers_.mouseMoved(fromWindowPoints(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), input);
       break;
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) break;
-      bool down = e.type == SDL_MOUSEBUTTONDOWN;
       Vector2 p = fromWindowPoints(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-      input.addMousePositionEvent(p);
-      input.addMouseButtonEvent(engineButton(e.button.button), down);
-      if (e.button.button == SDL_BUTTON_LEFT && down != mouseTouching_) {
-        mouseTouching_ = down;
-        input.addTouchEvent(kMouseTouch, down ? TouchPhase::Began : TouchPhase::Ended, p);
-      }
+      pointers_.mouseButton(engineButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN, p, input);
       break;
     }
     case SDL_MOUSEWHEEL: {
@@ -111,22 +101,10 @@ void SdlEventPump::handle(const SDL_Event& e, Input& input) {
 
 void SdlEventPump::handleFinger(const SDL_Event& e, Input& input) {
   Vector2 p = fromNormalized(e.tfinger.x, e.tfinger.y);
-  int64_t key = static_cast<int64_t>(e.tfinger.fingerId);
-  if (e.type == SDL_FINGERDOWN) {
-    auto [it, fresh] = fingers_.try_emplace(key, nextFinger_);
-    if (fresh) ++nextFinger_;
-    input.addTouchEvent(it->second, TouchPhase::Began, p);
-    return;
-  }
-  auto it = fingers_.find(key);
-  if (it == fingers_.end()) return;  // a finger that went down before the window had focus
-  if (e.type == SDL_FINGERMOTION) {
-    input.addTouchEvent(it->second, TouchPhase::Moved, p);
-    return;
-  }
-  input.addTouchEvent(it->second, TouchPhase::Ended, p);
-  fingers_.erase(it);
-  if (fingers_.empty()) nextFinger_ = 1;
+  const auto finger = static_cast<int64_t>(e.tfinger.fingerId);
+  if (e.type == SDL_FINGERDOWN) pointers_.fingerDown(finger, p, input);
+  else if (e.type == SDL_FINGERMOTION) pointers_.fingerMoved(finger, p, input);
+  else pointers_.fingerUp(finger, p, false, input);
 }
 
 }  // namespace nocturo

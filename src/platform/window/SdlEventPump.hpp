@@ -1,8 +1,6 @@
 #pragma once
-#include <cstdint>
-#include <map>
-
 #include "core/Vector.hpp"
+#include "platform/PointerTouches.hpp"
 
 union SDL_Event;
 
@@ -15,7 +13,7 @@ class Input;
 //
 // - The mouse is mouse button 0 (left), 1 (right), 2 (middle) and, while the left button is
 //   down, the first touch (finger 0: Began, Moved, Ended), so swipes work by dragging.
-// - Touch-screen fingers are touches 1, 2, … in the order they went down.
+// - Touch-screen fingers are touches 1, 2, … in the order they went down (PointerTouches).
 // - Keys by name (KeyNames.hpp); the desktop's auto-repeat of a held key goes on as repeats:
 //   not a new press, but a keystroke for a text field (a held Backspace deletes on).
 // - Text from SDL's text input: committed UTF-8 only, after any input method has composed
@@ -40,9 +38,7 @@ class SdlEventPump {
   const GlWindow& window_;
   float scaleX_ = 1, scaleY_ = 1;
   int drawableWidth_ = 1, drawableHeight_ = 1;
-  bool mouseTouching_ = false;
-  std::map<int64_t, int> fingers_;  // SDL finger → engine touch id
-  int nextFinger_ = 1;
+  PointerTouches pointers_;
   bool closed_ = false;
 };
 

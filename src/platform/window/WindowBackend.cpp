@@ -6,18 +6,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/window/GlRenderer.hpp"
+#include "platform/gl/GlRenderer.hpp"
 #include "platform/window/SdlEventPump.hpp"
 
 namespace nocturo {
-namespace {
-
-constexpr float kFirstFrame = 1.0f / 60.0f;
-// A frame longer than this (a dragged window, a stop in a debugger) counts as this long, so
-// tweens and timers do not jump.
-constexpr float kLongestFrame = 0.1f;
-
-}  // namespace
 
 Result<std::unique_ptr<WindowBackend>> WindowBackend::open(const WindowOptions& options, Sensors& sensors) {
   auto window = GlWindow::open(options);
@@ -49,15 +41,7 @@ double WindowBackend::secondsSince(uint64_t counter) {
   return static_cast<double>(SDL_GetPerformanceCounter() - counter) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// Time spent waiting for events was asked for (a toast's timer, the sky's next step), so it
-// counts in full; only the rest is capped.
-float WindowBackend::frameSeconds() {
-  const double busy = lastFrame_ == 0 ? kFirstFrame : secondsSince(lastFrame_) - waited_;
-  const double seconds = std::clamp(busy, 0.0, static_cast<double>(kLongestFrame)) + (lastFrame_ == 0 ? 0 : waited_);
-  lastFrame_ = SDL_GetPerformanceCounter();
-  waited_ = 0;
-  return static_cast<float>(seconds);
-}
+float WindowBackend::frameSeconds() { return frameLength_.next(secondsSince(0)); }
 
 // X11 and Wayland block on the display connection; for any other driver (the offscreen one)
 // SDL's own wait polls every millisecond, so the wait polls every 10 ms itself instead.
@@ -80,7 +64,7 @@ bool WindowBackend::waitForEvents(double maxSeconds) {
       left = ms - static_cast<int>(secondsSince(start) * 1000.0);
     }
   }
-  waited_ += secondsSince(start);
+  frameLength_.addIdle(secondsSince(start));
   return event;
 }
 

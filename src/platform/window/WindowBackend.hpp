@@ -9,12 +9,12 @@
 //   touches, keys by name (held keys repeat as the desktop repeats them), the wheel, committed
 //   UTF-8 text, the window size as the screen
 //   size; closing the window ends the app.
-// - Drawing (GlRenderer): replays the draw list: texture commands, cameras (sky or solid
+// - Drawing (GlRenderer, shared with the browser's back end in platform/gl): replays the draw list: texture commands, cameras (sky or solid
 //   clear, viewport, up to four lights), built-in "sphere" and "quad" meshes with shaders
 //   chosen by material name (MaterialLooks.hpp), the star field of the Bright Star
 //   Catalogue, atmospheric scattering, and the 2D layer: colour, texture and icon quads,
 //   rotated about their pivot and clipped, text in DejaVu Sans through stb_truetype.
-// - Capture (WindowCapture): the drawn frame read back into a PNG.
+// - Capture (FrameCapture, platform/gl): the drawn frame read back into a PNG.
 // - Share (DesktopShare): xdg-email with subject, body and attachment, never waiting on it.
 // - Clipboard (SdlClipboard): the desktop's clipboard text, for cut, copy and paste.
 // - Clock: the system clock; frames last as long as they really took, capped at 0.1 s, plus
@@ -46,10 +46,11 @@
 #include "platform/Backend.hpp"
 #include "core/Clock.hpp"
 #include "core/Result.hpp"
+#include "platform/FrameLength.hpp"
 #include "platform/window/DesktopShare.hpp"
 #include "platform/window/GlWindow.hpp"
 #include "platform/window/SdlClipboard.hpp"
-#include "platform/window/WindowCapture.hpp"
+#include "platform/gl/FrameCapture.hpp"
 
 namespace nocturo {
 
@@ -84,7 +85,7 @@ class WindowBackend final : public Backend {
   int drawableWidth() const { return window_->drawableWidth(); }
   int drawableHeight() const { return window_->drawableHeight(); }
   SdlEventPump& events() { return *events_; }
-  WindowCapture& windowCapture() { return capture_; }
+  FrameCapture& windowCapture() { return capture_; }
 
  private:
   WindowBackend(std::unique_ptr<GlWindow> window, const WindowOptions& options, Sensors& sensors);
@@ -97,11 +98,10 @@ class WindowBackend final : public Backend {
   std::unique_ptr<FontTextMetrics> metrics_;
   SystemClock clock_;
   Sensors& sensors_;
-  WindowCapture capture_;
+  FrameCapture capture_;
   DesktopShare share_;
   SdlClipboard clipboard_;
-  uint64_t lastFrame_ = 0;
-  double waited_ = 0;  // seconds spent in waitForEvents since the last frame began
+  FrameLength frameLength_;  // waitForEvents adds its waits as idle time
   bool paced_;         // vsync asked for: no faster than the display even where it is ignored
   uint64_t lastPresent_ = 0;
 };

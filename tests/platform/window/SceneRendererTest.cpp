@@ -8,7 +8,7 @@
 
 #include "WindowFixture.hpp"
 #include "platform/Render.hpp"
-#include "platform/window/StarCatalogue.hpp"
+#include "platform/gl/StarCatalogue.hpp"
 #include "support/AtmosphereParameters.hpp"
 
 namespace nocturo {

@@ -7,8 +7,8 @@
 #include <ostream>
 
 #include "WindowFixture.hpp"
-#include "platform/window/FontFace.hpp"
-#include "platform/window/TextLayout.hpp"
+#include "platform/gl/FontFace.hpp"
+#include "platform/gl/TextLayout.hpp"
 
 namespace nocturo {
 namespace {

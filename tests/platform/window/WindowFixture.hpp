@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "platform/DrawList.hpp"
 #include "platform/Image.hpp"
@@ -13,7 +14,9 @@
 namespace nocturo {
 
 // A window under SDL's offscreen driver, the size of the screen the test draws on. Tests
-// skip when this machine cannot make an OpenGL 3.3 context at all.
+// skip when this machine cannot make an OpenGL 3.3 context at all. With
+// NOCTURO_TEST_OPENGL_ES=1 the context is OpenGL ES 3.0, the browser's GL (WebGL2): the same
+// tests then check the renderer's ES path (tests/platform/window/CMakeLists.txt runs them so).
 class WindowFixture : public ::testing::Test {
  public:
   static constexpr int kWidth = 320;
@@ -26,14 +29,22 @@ class WindowFixture : public ::testing::Test {
     options.height = kHeight;
     options.vsync = false;
     options.dataDirectory = ::testing::TempDir();
+    const char* es = std::getenv("NOCTURO_TEST_OPENGL_ES");
+    options.openGlEs = es && std::string(es) == "1";
     auto opened = WindowBackend::open(options, sensors);
     if (!opened) GTEST_SKIP() << "no OpenGL context: " << opened.error();
     backend = std::move(*opened);
+    if (options.openGlEs) {
+      ASSERT_NE(backend->rendererName().find("OpenGL ES"), std::string::npos) << backend->rendererName();
+    }
   }
 
-  // Every frame a test drew went through without an OpenGL error.
+  // Every frame a test drew went through without an OpenGL error, every program compiled.
   void TearDown() override {
-    for (const std::string& line : log.lines) EXPECT_EQ(line.find("OpenGL error"), std::string::npos) << line;
+    for (const std::string& line : log.lines) {
+      EXPECT_EQ(line.find("OpenGL error"), std::string::npos) << line;
+      EXPECT_EQ(line.find(" shader: "), std::string::npos) << line;
+    }
   }
 
   // A list covering the window, with nothing in it yet.
@@ -55,7 +66,7 @@ class WindowFixture : public ::testing::Test {
   // Draws the list and reads the frame back, top row first.
   Image drawAndRead(const DrawList& list) {
     backend->draw(list);
-    Image frame = WindowCapture::readFramebuffer(backend->drawableWidth(), backend->drawableHeight());
+    Image frame = FrameCapture::readFramebuffer(backend->drawableWidth(), backend->drawableHeight());
     backend->present();
     return frame;
   }

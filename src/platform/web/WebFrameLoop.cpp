@@ -1,0 +1,40 @@
+#include "platform/web/WebFrameLoop.hpp"
+
+#include <emscripten/html5.h>
+
+#include "platform/Engine.hpp"
+#include "platform/web/WebBackend.hpp"
+#include "platform/web/events/FrameWake.hpp"
+
+namespace nocturo {
+namespace {
+
+struct Loop {
+  Engine& engine;
+  WebBackend& backend;
+  FrameWake wake;
+};
+
+EM_BOOL animationFrame(double, void* userData) {
+  Loop& loop = *static_cast<Loop*>(userData);
+  if (loop.engine.quitRequested()) {
+    loop.engine.flushSettings();
+    delete &loop;
+    return EM_FALSE;
+  }
+  const double now = WebBackend::secondsNow();
+  if (!loop.wake.due(now, loop.backend.inputWaiting(), loop.engine.web().active())) return EM_TRUE;
+  loop.backend.addIdle(loop.wake.idleSince(now));
+  loop.engine.step();
+  loop.wake.frameRan(WebBackend::secondsNow(), loop.engine.secondsToNextFrame(), loop.engine.web().active());
+  return EM_TRUE;
+}
+
+}  // namespace
+
+void runWebFrames(Engine& engine, WebBackend& backend) {
+  backend.whenHidden([&engine] { engine.flushSettings(); });
+  emscripten_request_animation_frame_loop(animationFrame, new Loop{engine, backend, {}});
+}
+
+}  // namespace nocturo
