@@ -53,13 +53,14 @@ EMSCRIPTEN_KEEPALIVE const char* nocturo_where(const char* name) {
   return answer.c_str();
 }
 
-// The compass needle's turn in degrees, 0 ≤ turn < 360, or −1 when there is no needle.
+// The compass needle's turn in degrees, 0 ≤ turn < 360, or −1 when there is no needle. The map
+// page turns it about its own y axis, which faces the map camera.
 EMSCRIPTEN_KEEPALIVE double nocturo_needle() {
   using namespace nocturo;
   if (!shownEngine) return -1;
   const SceneObject* needle = shownEngine->scene().find("CompassNeedle");
   if (!needle) return -1;
-  const double turn = std::fmod(static_cast<double>(needle->localEulerAngles().z), 360.0);
+  const double turn = std::fmod(static_cast<double>(needle->localEulerAngles().y), 360.0);
   return turn < 0 ? turn + 360 : turn;
 }
 

@@ -36,12 +36,13 @@ EM_JS(void, reportStartFailure, (const char* why), {
   if (Module.nocturoFailed) Module.nocturoFailed(UTF8ToString(why));
 });
 
-// The page's own copy of the coefficient files, unless config.json names a data server.
+// The page's own copy of the coefficient files (its datafile/ folder), unless config.json names
+// a data server.
 InstallationSettings installationOfPage() {
   InstallationSettings installation = InstallationSettings::load();
   if (!installation.origins.count("base_url")) {
     char* folder = pageFolderUrl();
-    installation.baseUrl = std::string(folder) + "datafile/";
+    installation.baseUrl = folder;
     std::free(folder);
   }
   return installation;

@@ -23,6 +23,8 @@ const PHONE = { width: 412, height: 915, deviceScaleFactor: 2, isMobile: true, h
 // Paris: the GPS entry must name it.
 const POSITION = { latitude: 48.8566, longitude: 2.3522, accuracy: 20 };
 
+const CITY_LIST = 'Canvas/LocationPage/CityList/Content';
+
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 export class StepError extends Error {}
@@ -113,8 +115,16 @@ async function dataCached(page) {
 }
 
 // Page coordinates of a named control's centre; waits until it is shown.
+// A control still sliding in with its page would take the touch somewhere else: its place is
+// read until two readings 200 ms apart agree.
 async function where(page, name) {
-  const at = await until(page, `no shown control named ${name}`, (n) => window.nocturo.where(n), name);
+  const at = await until(page, `no shown control named ${name} stands still`, async (n) => {
+    const first = window.nocturo.where(n);
+    if (!first) return null;
+    await new Promise((r) => setTimeout(r, 200));
+    const second = window.nocturo.where(n);
+    return second && Math.abs(second.x - first.x) < 0.5 && Math.abs(second.y - first.y) < 0.5 ? second : null;
+  }, name);
   const box = await page.evaluate(() => {
     const r = document.getElementById('canvas').getBoundingClientRect();
     return { left: r.left, top: r.top };
@@ -171,10 +181,23 @@ async function needleSettled(page, near) {
   return until(page, `the needle did not turn to ${near}°`, async (target) => {
     const n = window.nocturo.needle();
     const off = Math.abs(((((n - target) % 360) + 540) % 360) - 180);
-    if (off > 3) return null;
+    // What the page heard from its sensors goes with a miss, to tell a silent sensor from a wrong turn.
+    if (off > 3) return { error: `needle at ${n}°, sensors ${JSON.stringify(Module.nocturoSensors ?? null)}` };
     await new Promise((r) => setTimeout(r, 300));
     return Math.abs(window.nocturo.needle() - n) < 0.5 ? { needle: n } : null;
   }, near);
+}
+
+// A new run opens on the location page with the place picked in the last run offered again as
+// the first entry of the city list; a tap on it makes it current.
+async function reopenWithTheLastPick(ctx, what) {
+  const { page } = ctx;
+  await page.reload({ waitUntil: 'load' });
+  await appReady(page, ctx.startTimeout);
+  await label(page, `${CITY_LIST}/cityname/Text`, '^Tokyo', `${what}: the city list does not offer it`);
+  await tap(page, `${CITY_LIST}/cityname`);
+  await onPage(page, 'map');
+  await label(page, 'Canvas/PhasePage/PlaceName', '^Tokyo', what);
 }
 
 function steps(ctx) {
@@ -226,9 +249,7 @@ function steps(ctx) {
       await label(page, 'Canvas/PhasePage/MoonState', '\\S', 'the phase page shows no moon state');
     }],
     ['reload', async () => {
-      await page.reload({ waitUntil: 'load' });
-      await appReady(page, ctx.startTimeout);
-      await label(page, 'Canvas/PhasePage/PlaceName', '^Tokyo', 'the picked place was not kept');
+      await reopenWithTheLastPick(ctx, 'the picked place was not kept');
     }],
     ['gps', async () => {
       if ((await page.evaluate(() => window.nocturoTest.page())) !== 'location') {
@@ -244,9 +265,7 @@ function steps(ctx) {
       const closed = new Promise((r) => ctx.server.close(r));
       ctx.server.closeAllConnections();
       await closed;
-      await page.reload({ waitUntil: 'load' });
-      await appReady(page, ctx.startTimeout);
-      await label(page, 'Canvas/PhasePage/PlaceName', '^Tokyo', 'offline, the picked place is gone');
+      await reopenWithTheLastPick(ctx, 'offline, the picked place is gone');
       await label(page, 'Canvas/PhasePage/MoonState', '\\S', 'offline, the moon state is not computed');
     }],
   ];
