@@ -9,7 +9,7 @@ enum class BearingBody { Moon, Sun };
 // The colour a body's bearing is drawn in: silver-blue for the moon, gold for the sun.
 Color bearingColour(BearingBody body);
 
-// Pictures of the map's markers, drawn with Cairo, anti-aliased, with a dark rim so that they
+// Pictures of the map's markers, anti-aliased vector sketches with a dark rim so that they
 // read on the light paper map and on the night globe alike. Each is drawn pointing to the top
 // of the picture with its foot at the picture's centre, so that turned about its centre it
 // points from the place (the centre) to the bearing.

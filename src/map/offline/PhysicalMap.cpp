@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "map/offline/CairoImage.hpp"
+#include "platform/cairo/CairoImage.hpp"
 #include "map/offline/ShoreLines.hpp"
 
 namespace nocturo {

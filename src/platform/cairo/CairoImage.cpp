@@ -1,4 +1,4 @@
-#include "map/offline/CairoImage.hpp"
+#include "platform/cairo/CairoImage.hpp"
 
 #include <algorithm>
 #include <cstdint>
