@@ -35,6 +35,12 @@ endif()
 # experimental ones (platform/Coroutine.hpp); clang says so at every coroutine.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
+# Exceptions are caught (a frame task that throws ends alone, as on the desktop). emscripten
+# 3.1.6 ships its C++ runtime prebuilt for its JavaScript-assisted exceptions only; wasm's own
+# exceptions would build the runtime again into the system's cache.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
 # Every program of the build runs without a file system of its own beyond what it is given,
 # and grows its memory as it needs.
 add_link_options(-sALLOW_MEMORY_GROWTH=1)

@@ -20,9 +20,13 @@ EM_JS(void, nocturo_fetch_abort, (unsigned id), {
   }
 });
 
-// Text results cross as UTF-8: their length first, then their bytes.
-EM_JS(int, nocturo_page_origin_length, (), { return lengthBytesUTF8(String(location.origin)); });
-EM_JS(void, nocturo_page_origin_copy, (char* out, int size), { stringToUTF8(String(location.origin), out, size); });
+// Text results cross as UTF-8: their length first, then their bytes. A program under node (the
+// test programs) has no page, so no origin.
+EM_JS(int, nocturo_page_origin_length, (), {
+  Module.nocturoOrigin = typeof location !== 'undefined' ? String(location.origin) : "";
+  return lengthBytesUTF8(Module.nocturoOrigin);
+});
+EM_JS(void, nocturo_page_origin_copy, (char* out, int size), { stringToUTF8(Module.nocturoOrigin, out, size); });
 
 // "host\ntarget" of an absolute https URL as the browser reads it, or "" when it does not.
 EM_JS(int, nocturo_url_split_length, (const char* url), {
