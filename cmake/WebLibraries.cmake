@@ -31,6 +31,10 @@ if(NOCTURO_TESTS)
   add_subdirectory(/usr/src/googletest "${PROJECT_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
 endif()
 
+# The build is emscripten 3.1.6's clang 14 with libc++ 13, whose coroutines are still the
+# experimental ones (platform/Coroutine.hpp); clang says so at every coroutine.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+
 # Every program of the build runs without a file system of its own beyond what it is given,
 # and grows its memory as it needs.
 add_link_options(-sALLOW_MEMORY_GROWTH=1)

@@ -31,6 +31,11 @@ EM_JS(char*, pageFolderUrl, (), {
   return text;
 });
 
+// The page says why the app could not start (nocturo-api.js rejects window.nocturo.ready).
+EM_JS(void, reportStartFailure, (const char* why), {
+  if (Module.nocturoFailed) Module.nocturoFailed(UTF8ToString(why));
+});
+
 // The page's own copy of the coefficient files, unless config.json names a data server.
 InstallationSettings installationOfPage() {
   InstallationSettings installation = InstallationSettings::load();
@@ -57,7 +62,7 @@ int main() {
   auto backend = makeWebBackend({.fileRoot = kPreloadRoot, .dataDirectory = kDataDirectory});
   if (!backend) {
     std::fprintf(stderr, "nocturo: %s\n", backend.error().c_str());
-    EM_ASM({ if (Module.nocturoFailed) Module.nocturoFailed(UTF8ToString($0)); }, backend.error().c_str());
+    reportStartFailure(backend.error().c_str());
     return 1;
   }
   static BrowserApp app;
