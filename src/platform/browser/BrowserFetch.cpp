@@ -20,10 +20,13 @@ EM_JS(void, nocturo_fetch_abort, (unsigned id), {
   }
 });
 
-// Text results cross as UTF-8: their length first, then their bytes. A program under node (the
-// test programs) has no page, so no origin.
+// emscripten_fetch runs on XMLHttpRequest, which a test program under node has not.
+EM_JS(int, nocturo_fetch_available, (), { return typeof XMLHttpRequest !== "undefined" ? 1 : 0; });
+
+// Text results cross as UTF-8: their length first, then their bytes. Outside a page (the
+// test programs under node) there is no origin, and only https:// is fetched.
 EM_JS(int, nocturo_page_origin_length, (), {
-  Module.nocturoOrigin = typeof location !== 'undefined' ? String(location.origin) : "";
+  Module.nocturoOrigin = typeof location !== "undefined" ? String(location.origin) : "";
   return lengthBytesUTF8(Module.nocturoOrigin);
 });
 EM_JS(void, nocturo_page_origin_copy, (char* out, int size), { stringToUTF8(Module.nocturoOrigin, out, size); });
@@ -124,6 +127,7 @@ class BrowserTransfer final : public WebTransfer {
 };
 
 void BrowserTransfer::start(const WebOptions& options) {
+  if (!nocturo_fetch_available()) return fail("cannot start the request: no XMLHttpRequest here");
   emscripten_fetch_attr_t attr;
   emscripten_fetch_attr_init(&attr);
   std::strcpy(attr.requestMethod, "GET");

@@ -8,12 +8,41 @@
 // Thin glue to window.localStorage: every decision is in the C++ below. Strings cross as
 // UTF-8; a text the C++ side must receive is asked for twice, its length, then its bytes.
 
+// Picks the storage the next calls use: the page's local storage; under node, where the test
+// programs run and no page is, a store of the process's own for each path, with the same
+// methods, so that what a test writes at a path it reads back there. 0, or −1 where the page
+// may not use local storage (a sandboxed frame, storage turned off), which throws.
+EM_JS(int, nocturo_storage_select, (const char* path), {
+  try {
+    if (typeof window !== "undefined") {
+      Module.nocturoStorage = window.localStorage;
+      return Module.nocturoStorage ? 0 : -1;
+    }
+    var stores = Module.nocturoProcessStores = Module.nocturoProcessStores || {};
+    var name = UTF8ToString(path);
+    if (!stores[name]) {
+      var items = new Map();
+      stores[name] = {
+        get length() { return items.size; },
+        key: function(i) { var keys = Array.from(items.keys()); return i < keys.length ? keys[i] : null; },
+        getItem: function(k) { return items.has(k) ? items.get(k) : null; },
+        setItem: function(k, v) { items.set(String(k), String(v)); },
+        removeItem: function(k) { items.delete(k); }
+      };
+    }
+    Module.nocturoStorage = stores[name];
+    return 0;
+  } catch (e) {
+    return -1;
+  }
+});
+
 // Takes a snapshot of the items under prefix; returns their count, or −1 without storage.
 EM_JS(int, nocturo_storage_snapshot, (const char* prefix), {
   try {
     var p = UTF8ToString(prefix);
     var items = [];
-    var storage = window.localStorage;
+    var storage = Module.nocturoStorage;
     for (var i = 0; i < storage.length; ++i) {
       var k = storage.key(i);
       if (k !== null && k.startsWith(p)) items.push([k, storage.getItem(k)]);
@@ -39,11 +68,11 @@ EM_JS(void, nocturo_storage_snapshot_end, (), { delete Module.nocturoStorageSnap
 // 0 when stored; else the length of the error's words, kept for nocturo_storage_error_copy.
 EM_JS(int, nocturo_storage_set, (const char* key, const char* value), {
   try {
-    window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
+    Module.nocturoStorage.setItem(UTF8ToString(key), UTF8ToString(value));
     return 0;
   } catch (e) {
-    var quota = e && (e.name === 'QuotaExceededError' || e.name === 'NS_ERROR_DOM_QUOTA_REACHED' || e.code === 22);
-    Module.nocturoStorageError = quota ? 'quota' : String(e && e.message ? e.message : e);
+    var quota = e && (e.name === "QuotaExceededError" || e.name === "NS_ERROR_DOM_QUOTA_REACHED" || e.code === 22);
+    Module.nocturoStorageError = quota ? "quota" : String(e && e.message ? e.message : e);
     return lengthBytesUTF8(Module.nocturoStorageError) + 1;
   }
 });
@@ -52,7 +81,7 @@ EM_JS(void, nocturo_storage_error_copy, (char* out, int size), { stringToUTF8(Mo
 
 EM_JS(void, nocturo_storage_remove, (const char* key), {
   try {
-    window.localStorage.removeItem(UTF8ToString(key));
+    Module.nocturoStorage.removeItem(UTF8ToString(key));
   } catch (e) {
   }
 });
@@ -76,11 +105,11 @@ std::string storageError(int length) {
 
 }  // namespace
 
-Result<std::unique_ptr<BrowserSettingsStore>> BrowserSettingsStore::open() {
+Result<std::unique_ptr<BrowserSettingsStore>> BrowserSettingsStore::open(const std::string& path) {
   const std::string prefix(kSettingKeyPrefix);
-  const int count = nocturo_storage_snapshot(prefix.c_str());
+  const int count = nocturo_storage_select(path.c_str()) == 0 ? nocturo_storage_snapshot(prefix.c_str()) : -1;
   if (count < 0) return Error{"cannot open settings: the page may not use the browser's local storage"};
-  std::unique_ptr<BrowserSettingsStore> store(new BrowserSettingsStore());
+  std::unique_ptr<BrowserSettingsStore> store(new BrowserSettingsStore(path));
   for (int i = 0; i < count; ++i) store->stored_[snapshotPart(i, 0)] = snapshotPart(i, 1);
   nocturo_storage_snapshot_end();
   return store;
@@ -101,6 +130,10 @@ Result<std::vector<SettingRow>> BrowserSettingsStore::loadAll() {
 }
 
 Result<bool> BrowserSettingsStore::write(const std::vector<SettingRow>& changed) {
+  if (nocturo_storage_select(path_.c_str()) != 0) {
+    failureReason_ = "the page may no longer use the browser's local storage";
+    return Error{"cannot write settings: " + failureReason_};
+  }
   std::vector<std::string> written;
   for (const SettingRow& row : changed) {
     const std::string key = prefixedSettingKey(row.key);
@@ -123,8 +156,8 @@ void BrowserSettingsStore::putBack(const std::vector<std::string>& keys) {
   }
 }
 
-Result<std::unique_ptr<SettingsStore>> openSettingsStore(const std::string&) {
-  auto store = BrowserSettingsStore::open();
+Result<std::unique_ptr<SettingsStore>> openSettingsStore(const std::string& path) {
+  auto store = BrowserSettingsStore::open(path);
   if (!store) return Error{store.error()};
   return std::unique_ptr<SettingsStore>(std::move(*store));
 }

@@ -14,17 +14,20 @@ namespace nocturo {
 class BrowserSettingsStore final : public SettingsStore {
  public:
   // Fails where the page may not use local storage (a sandboxed frame, storage turned off).
-  static Result<std::unique_ptr<BrowserSettingsStore>> open();
+  // A page has one storage, whatever the path; a test program under node has one per path,
+  // for as long as it runs.
+  static Result<std::unique_ptr<BrowserSettingsStore>> open(const std::string& path);
 
   Result<std::vector<SettingRow>> loadAll() override;
   Result<bool> write(const std::vector<SettingRow>& changed) override;
   std::string failureReason() const override { return failureReason_; }
 
  private:
-  BrowserSettingsStore() = default;
+  explicit BrowserSettingsStore(std::string path) : path_(std::move(path)) {}
   void putBack(const std::vector<std::string>& keys);
 
   // What the storage holds under the prefix, as written: what a failed write puts back.
+  std::string path_;
   std::unordered_map<std::string, std::string> stored_;
   std::string failureReason_;
 };
