@@ -311,6 +311,8 @@ export async function runSession({ root, shots, startTimeout = 120000, log = con
         const why = e instanceof StepError ? e.message : e.stack;
         throw new Error(`step "${name}" failed: ${why}${problems.length ? `\n${problems.join('\n')}` : ''}`);
       }
+      // A page slides in over about a second: the picture is of the page at rest.
+      await sleep(1500);
       await page.screenshot({ path: path.join(shots, `${name}.png`) });
       log(`ok ${name} (${Date.now() - began} ms)`);
     }
