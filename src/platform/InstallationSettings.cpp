@@ -80,7 +80,7 @@ InstallationSettings InstallationSettings::load(const std::string& configPath) {
 std::string InstallationSettings::usableStoreUrl() const {
   if (storeUrl.size() <= kMaxStoreUrlBytes) return storeUrl;
   reportUnusable("store_url", "is " + std::to_string(storeUrl.size()) + " bytes long, more than " +
-                 std::to_string(kMaxStoreUrlBytes), "the app's own store page is shared");
+                 std::to_string(kMaxStoreUrlBytes), "the share carries no link");
   return {};
 }
 
