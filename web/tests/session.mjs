@@ -20,6 +20,7 @@ import puppeteer from 'puppeteer-core';
 import { serve } from '../server.mjs';
 
 const PHONE = { width: 412, height: 915, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const LANDSCAPE = { ...PHONE, width: PHONE.height, height: PHONE.width, isLandscape: true };
 // Paris: the GPS entry must name it.
 const POSITION = { latitude: 48.8566, longitude: 2.3522, accuracy: 20 };
 
@@ -267,6 +268,22 @@ function steps(ctx) {
       await closed;
       await reopenWithTheLastPick(ctx, 'offline, the picked place is gone');
       await label(page, 'Canvas/PhasePage/MoonState', '\\S', 'offline, the moon state is not computed');
+    }],
+    ['landscape-map', async () => {
+      await page.setViewport(LANDSCAPE);
+      // The canvas's buffer follows its CSS size × devicePixelRatio, and the app draws a frame in it.
+      await until(page, 'the app did not fit the turned phone', async (w) => {
+        const canvas = document.getElementById('canvas');
+        if (canvas.width !== w * devicePixelRatio) return null;
+        const n = window.nocturo.frames();
+        await new Promise((r) => setTimeout(r, 300));
+        return window.nocturo.frames() > n;
+      }, LANDSCAPE.width);
+      await onPage(page, 'map');
+    }],
+    ['landscape-phase', async () => {
+      await swipe(page, LANDSCAPE.width * 0.85, LANDSCAPE.width * 0.15, LANDSCAPE.height * 0.5);
+      await onPage(page, 'phase');
     }],
   ];
 }
