@@ -3,13 +3,14 @@
 #include "placeservices/embedded/FoldingTable.hpp"
 #include "placeservices/embedded/NameFolding.hpp"
 #include "placeservices/embedded/ShippedPlaces.hpp"
+#include "placeservices/embedded/web/PlacesDirectory.hpp"
 #include "placeservices/embedded/web/ShippedValue.hpp"
 
 namespace nocturo {
 
 std::string foldName(std::string_view utf8) {
   static ShippedValue<FoldingTable> shipped("name folding", []() -> Result<FoldingTable> {
-    auto bytes = Files::readText(Files::join(kShippedPlacesDirectory, kShippedFoldingFile));
+    auto bytes = Files::readText(Files::join(placesDirectory(), kShippedFoldingFile));
     if (!bytes) return Error{bytes.error()};
     return FoldingTable::parse(*bytes);
   });

@@ -6,13 +6,14 @@
 #include "placeservices/embedded/Gazetteer.hpp"
 #include "placeservices/embedded/GazetteerTable.hpp"
 #include "placeservices/embedded/ShippedPlaces.hpp"
+#include "placeservices/embedded/web/PlacesDirectory.hpp"
 #include "placeservices/embedded/web/ShippedValue.hpp"
 
 namespace nocturo {
 
 const Gazetteer& Gazetteer::shared() {
   static ShippedValue<std::unique_ptr<const Gazetteer>> shipped("gazetteer", []() -> Result<std::unique_ptr<const Gazetteer>> {
-    auto parts = readShippedGazetteerTable(Files::join(kShippedPlacesDirectory, kShippedGazetteerFile));
+    auto parts = readShippedGazetteerTable(Files::join(placesDirectory(), kShippedGazetteerFile));
     if (!parts) return Error{parts.error()};
     return std::make_unique<const Gazetteer>(Gazetteer::Prebuilt{}, std::move(*parts));
   });

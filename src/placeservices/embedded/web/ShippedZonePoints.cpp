@@ -1,5 +1,5 @@
-#include "placeservices/embedded/ShippedPlaces.hpp"
 #include "placeservices/embedded/ZoneReferencePoints.hpp"
+#include "placeservices/embedded/web/PlacesDirectory.hpp"
 #include "placeservices/embedded/web/ShippedValue.hpp"
 
 namespace nocturo {
@@ -7,8 +7,8 @@ namespace nocturo {
 // The system's zone tables, copied beside the gazetteer table by nocturo-gazetteer.
 const std::vector<ZoneReferencePoint>& systemZoneReferencePoints() {
   static ShippedValue<std::vector<ZoneReferencePoint>> shipped("zone tables", []() -> Result<std::vector<ZoneReferencePoint>> {
-    std::vector<ZoneReferencePoint> points = readZoneReferencePoints(kShippedPlacesDirectory);
-    if (points.empty()) return Error{std::string("none in ") + kShippedPlacesDirectory};
+    std::vector<ZoneReferencePoint> points = readZoneReferencePoints(placesDirectory());
+    if (points.empty()) return Error{std::string("none in ") + placesDirectory()};
     return points;
   });
   static const std::vector<ZoneReferencePoint> none;
