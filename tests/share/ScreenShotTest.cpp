@@ -17,7 +17,9 @@ namespace {
 class ScreenShotTest : public testing::EngineFixture {
  protected:
   ScreenShotTest() {
-    // Tokyo has had no daylight saving since 1951: local time is UTC + 9 h all year.
+    // Tokyo has had no daylight saving since 1951: local time is UTC + 9 h all year. In the
+    // browser build local time is JavaScript's, which this does not move: there node is started
+    // in the same zone (tests/share/CMakeLists.txt).
     setenv("TZ", "JST-9", 1);
     tzset();
     backend_.clock().set(DateTime::utc(2020, 1, 5, 5, 3, 9));
