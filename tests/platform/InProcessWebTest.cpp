@@ -72,7 +72,10 @@ TEST_F(InProcessWebTest, OnlyHttpsToTheServedHostStaysInProcess) {
   EXPECT_NE(plain->error(), "");
   // Another host goes to the network: here a closed loopback port, so nothing leaves the machine.
   auto other = engine().web().get("https://127.0.0.1:1/x");
+#ifndef __EMSCRIPTEN__
+  // Under node the browser build has no XMLHttpRequest: the request fails as it starts.
   EXPECT_FALSE(other->done());
+#endif
   ASSERT_TRUE(framesUntilWall([&] { return other->done(); }));
   EXPECT_NE(other->error(), "");
   EXPECT_TRUE(targets.empty());
@@ -91,6 +94,9 @@ TEST_F(InProcessWebTest, LocalUrlsAreFilesAndServedHosts) {
 // The sky report reads its files and asks the embedded services only: libcurl, with the TLS
 // and Kerberos libraries it brings, is not even loaded for that.
 TEST_F(InProcessWebTest, FilesAndServedHostsLoadNoLibcurl) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the browser build fetches through the browser: there is no libcurl to load, nor a dlopen";
+#endif
   testing::TempDir dir;
   ASSERT_TRUE(Files::writeText(dir.file("a b.csv"), "1,2\n"));
   auto file = engine().web().get("file://" + dir.path() + "/a%20b.csv");

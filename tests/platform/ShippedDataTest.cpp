@@ -45,6 +45,9 @@ TEST(ShippedData, EachProgramReadsItsOwnPrefixOrTheCheckout) {
 }
 
 TEST(ShippedData, ATestProgramIsInTheBuildTree) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "under node /proc/self/exe names node, not the test program; the page sets its own base URL";
+#endif
   EXPECT_EQ(shippedDataRoot(runningProgramPath(), ShippedDataPlaces::ofThisBuild()),
             ShippedDataPlaces::ofThisBuild().checkout);
 }
