@@ -163,6 +163,16 @@ void main() {
   vec3 ray = pos - cam;
   float far = length(ray);
   ray /= far;
+  vToCamera = cam - pos;
+  // A point of the shell behind the planet is hidden by it, and the depth formula below has no
+  // meaning along a ray through the ground (it grows without bound): such a point gives no
+  // light, so the triangles across the limb fade into it instead of taking its overflow.
+  float closest = -dot(cam, ray);
+  if (closest > 0.0 && closest < far && length(cam + ray * closest) < fInnerRadius) {
+    vPrimary = vec3(0.0);
+    vSecondary = vec3(0.0);
+    return;
+  }
   vec3 start;
   rayStart(cam, ray, far, start);
   float startHeight = length(start);
@@ -180,14 +190,15 @@ void main() {
     float d = exp(fScaleOverScaleDepth * (fInnerRadius - height));
     float lightAngle = dot(light, p) / height;
     float cameraAngle = dot(ray, p) / height;
-    float scatter = startOffset + d * (scaleDepth(lightAngle) - scaleDepth(cameraAngle));
+    // An optical depth: the fit's difference can dip below zero at grazing angles, where it
+    // would brighten the light instead of dimming it.
+    float scatter = max(startOffset + d * (scaleDepth(lightAngle) - scaleDepth(cameraAngle)), 0.0);
     vec3 attenuate = exp(-scatter * (v3InvWavelength.xyz * fKr4PI + fKm4PI));
     front += attenuate * (d * scaledLength);
     p += sampleRay;
   }
   vPrimary = front * (v3InvWavelength.xyz * fKrESun);
   vSecondary = front * fKmESun;
-  vToCamera = cam - pos;
 }
 )";
 

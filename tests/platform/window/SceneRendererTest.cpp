@@ -256,5 +256,47 @@ TEST_F(SceneRendererTest, AtmosphereGlowsOnTheSunlitLimbOnly) {
   EXPECT_EQ(none.rgba, planet.rgba) << "a shell without parameters draws nothing";
 }
 
+// Seen close, as the location page shows the globe once a place has turned it, the rim's glow
+// stays the sky's blue: the scattering of shell points behind the planet once overflowed into
+// a jagged band of saturated yellow, red and white along the limb.
+TEST_F(SceneRendererTest, TheRimGlowStaysBlueSeenFromClose) {
+  struct View {
+    const char* what;
+    Vector3 camera;
+    Vector3 towardsSun;
+  };
+  const View views[] = {
+      {"sun behind the viewer", {0, 0, -2.2f}, {0, 0, -1}},
+      {"sun to the side", {0, 0, -2.2f}, {1, 0, -0.3f}},
+      {"closer, sun above", {0, 0, -1.6f}, {0, 1, -0.5f}},
+  };
+  for (const View& v : views) {
+    SCOPED_TRACE(v.what);
+    Material ground("earth"), shell("atmosphere");
+    testing::setAtmosphere(ground, v.towardsSun);
+    testing::setAtmosphere(shell, v.towardsSun);
+    auto draw = [&](bool withShell) {
+      DrawList list = emptyList();
+      CameraDraw camera = cameraAt(v.camera);
+      camera.meshes = {sphere(ground, {}, 2)};
+      if (withShell) camera.meshes.push_back(sphere(shell, {}, 2));
+      list.cameras.push_back(camera);
+      return drawAndRead(list);
+    };
+    Image planet = draw(false), glow = draw(true);
+    int warm = 0, lit = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        Rgb under = at(planet, x, y), over = at(glow, x, y);
+        const int r = over.r - under.r, b = over.b - under.b;
+        if (r + b < 30) continue;
+        ++lit;
+        warm += r > b + 40;
+      }
+    EXPECT_GT(lit, 0) << "the shell glows somewhere";
+    EXPECT_EQ(warm, 0) << "of " << lit << " pixels the shell lit";
+  }
+}
+
 }  // namespace
 }  // namespace nocturo
