@@ -37,6 +37,7 @@
 #include "scene/FlyByView.hpp"
 #include "ui/MonthViewScene.hpp"
 #include "ui/PhaseFraming.hpp"
+#include "ui/PhasePageLayout.hpp"
 #include "ui/UI_script.hpp"
 #include "ui/_LocationUI_Main.hpp"
 
@@ -159,6 +160,8 @@ AppScene composeScene(Engine& engine, const SceneConfig& config) {
   auto& framing = s.scripts->addComponent<PhaseFraming>();
   framing.ui = s.ui;
   framing.camera = s.main->bg_cam;
+  framing.layout = s.phasePage->getComponent<PhasePageLayout>();
+  if (framing.layout) framing.layout->disc = framing.discShares();
   return s;
 }
 

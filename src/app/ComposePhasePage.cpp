@@ -2,6 +2,7 @@
 #include "ephemeris/components/MoonPhase.hpp"
 #include "ephemeris/components/SetRiseTime.hpp"
 #include "ui/PhaseGlyph.hpp"
+#include "ui/PhasePageLayout.hpp"
 #include "platform/UiControls.hpp"
 
 namespace nocturo {
@@ -13,41 +14,12 @@ constexpr Color kLine{1, 1, 1, 0.5f};
 // brightest sky the page clears to (the day's), and darkens the night's a little further.
 constexpr Color kBacking{0, 0, 0, 0.55f};
 
-// The page is 1920 units tall in portrait and 1080 in landscape (the canvas matches width
-// and height halfway), and the common bar covers its top 260 units on both. A row stands
-// at a fraction of the page's height plus an offset, both solved from where the row stands
-// on each of the two pages: where it always stood in portrait, and stacked between the
-// common bar and the page markers (40 units from the bottom, 40 tall) in landscape, where
-// fractions alone would run the rows into each other.
-constexpr float kPortraitHeight = 1920;
-constexpr float kLandscapeHeight = 1080;
+// Each row is placed as a block by the page's layout (PhasePageLayout), which anchors it at
+// the page's bottom-left corner and scales it with the page; here it is built about its own
+// centre, with its backing drawn to the extent the plan counts for it (blockExtent).
+Layout rowLayout(Vector2 size) { return Layout::centred({0, 0}, size); }
 
-struct RowAnchor {
-  float fraction;
-  float offset;
-};
-
-// Row centres in units above the page's bottom edge on the two pages.
-constexpr RowAnchor rowAt(float portraitY, float landscapeY) {
-  const float fraction = (portraitY - landscapeY) / (kPortraitHeight - kLandscapeHeight);
-  return {fraction, landscapeY - fraction * kLandscapeHeight};
-}
-
-// Portrait keeps its rows where anchors and pivots at 0.72, 0.6, 0.45 and 0.2 of the page's
-// height put them, and the camera draws the moon's disc small in the gap between the dates'
-// row and the sun's bar (PhaseFraming); in landscape the lens puts the disc left of the rows,
-// and each row clears the one above by about 15 units, counting the marker and texts that
-// hang above and below a bar (see phaseBar, riseSetBar).
-constexpr RowAnchor kPhaseRow = rowAt(1381.08f, 685);
-constexpr RowAnchor kDateRow = rowAt(1146, 565);
-constexpr RowAnchor kSunRow = rowAt(864.3f, 435);
-constexpr RowAnchor kMoonRow = rowAt(385.8f, 205);
-
-Layout rowLayout(RowAnchor row, Vector2 size) {
-  return {{0.5f, row.fraction}, {0.5f, row.fraction}, {0.5f, 0.5f}, {0, row.offset}, size};
-}
-
-Layout barAt(RowAnchor row, float height) { return rowLayout(row, {kBarLength, height}); }
+Layout barAt(float height) { return rowLayout({kBarLength, height}); }
 
 SceneObject* endPoint(SceneParts& parts, const std::string& name, SceneObject* bar, float x) {
   return &parts.uiByTransform(name, bar, Layout::centred({x, 0}, {4, 24}));
@@ -56,11 +28,10 @@ SceneObject* endPoint(SceneParts& parts, const std::string& name, SceneObject* b
 // A rise/set bar: its marker rides 20 units above the line while the body is up and as far
 // below it while it is down, between the last crossing (left) and the next (right). The
 // title sits below the line between the two crossing dates, clear of the marker, so that a
-// bar takes 215 units of height (85 above the line, 130 below) and two fit a landscape page.
-SetRiseTime* riseSetBar(SceneParts& parts, const std::string& name, const std::string& title, SceneObject* page,
-                        RowAnchor row) {
-  SceneObject& bar = parts.ui(name, page, barAt(row, 6));
-  parts.image("Backing", &bar, Layout::centred({0, -22}, {960, 230}), kBacking).raycastTarget = false;
+// bar's texts take 215 units of height (85 above the line, 130 below), its backing 222.
+SetRiseTime* riseSetBar(SceneParts& parts, const std::string& name, const std::string& title, SceneObject* page) {
+  SceneObject& bar = parts.ui(name, page, barAt(6));
+  parts.image("Backing", &bar, Layout::centred({0, -23}, {960, 222}), kBacking).raycastTarget = false;
   parts.image("Line", &bar, Layout::fill(), kLine);
   parts.label("Title", &bar, Layout::centred({0, -80}, {300, 60}), title, 40);
   SceneObject& marker = parts.uiByTransform("Marker", &bar, Layout::centred({0, 20}, {48, 48}));
@@ -80,13 +51,15 @@ SetRiseTime* riseSetBar(SceneParts& parts, const std::string& name, const std::s
 
 // New moon at the left end, full in the middle, new again at the right.
 MoonPhase* phaseBar(SceneParts& parts, SceneObject* page) {
-  SceneObject& bar = parts.ui("PhaseBar", page, barAt(kPhaseRow, 6));
-  parts.image("Backing", &bar, Layout::centred({0, -22}, {1080, 120}), kBacking).raycastTarget = false;
+  SceneObject& bar = parts.ui("PhaseBar", page, barAt(6));
+  // From the marks under the line (75 down) to the marker's glyph over it (28 up); the marks
+  // at the ends reach 50 past them.
+  parts.image("Backing", &bar, Layout::centred({0, -24}, {1000, 112}), kBacking).raycastTarget = false;
   parts.image("Line", &bar, Layout::fill(), kLine);
   const float half = kBarLength / 2;
-  parts.label("NewLeft", &bar, Layout::centred({-half, -50}, {160, 50}), "New", 32);
-  parts.label("Full", &bar, Layout::centred({0, -50}, {160, 50}), "Full", 32);
-  parts.label("NewRight", &bar, Layout::centred({half, -50}, {160, 50}), "New", 32);
+  parts.label("NewLeft", &bar, Layout::centred({-half, -50}, {100, 50}), "New", 32);
+  parts.label("Full", &bar, Layout::centred({0, -50}, {100, 50}), "Full", 32);
+  parts.label("NewRight", &bar, Layout::centred({half, -50}, {100, 50}), "New", 32);
   SceneObject& marker = parts.uiByTransform("Marker", &bar, Layout::centred({-half, 0}, {56, 56}));
   marker.addComponent<RawImage>().raycastTarget = false;
   auto& widget = marker.addComponent<MoonPhase>();
@@ -96,11 +69,10 @@ MoonPhase* phaseBar(SceneParts& parts, SceneObject* page) {
   return &widget;
 }
 
-TextLabel* dateLabel(SceneParts& parts, SceneObject* page, const std::string& name, const std::string& caption,
-                     float x) {
-  Layout layout = rowLayout(kDateRow, {400, 60});
-  layout.position.x = x;
-  SceneObject& box = parts.ui(name + "Box", page, layout);
+TextLabel* dateLabel(SceneParts& parts, SceneObject* page, PhasePageLayout& layout, const std::string& name,
+                     const std::string& caption, float x) {
+  SceneObject& box = parts.ui(name + "Box", page, rowLayout({400, 60}));
+  layout.add(PhaseBlock::Dates, &box, {x, 0});
   parts.label("Caption", &box, Layout::at({0, 0.5f}, {0, 0}, {260, 60}), caption, 32, TextAlign::MiddleLeft);
   return &parts.label(name, &box, Layout::at({1, 0.5f}, {0, 0}, {140, 60}), "", 44, TextAlign::MiddleRight);
 }
@@ -109,16 +81,21 @@ TextLabel* dateLabel(SceneParts& parts, SceneObject* page, const std::string& na
 
 void composePhasePage(SceneParts& parts, AppScene& s) {
   SceneObject* page = s.phasePage;
+  auto& layout = page->addComponent<PhasePageLayout>();
   parts.image("PlaceNameBacking", page, Layout::rowFromTop(280, 70, 48), kBacking).raycastTarget = false;
-  SceneObject& dates = parts.ui("DateRowBacking", page, rowLayout(kDateRow, {900, 70}));
+  SceneObject& dates = parts.ui("DateRowBacking", page, rowLayout({900, 70}));
+  layout.add(PhaseBlock::Dates, &dates);
   parts.image("Backing", &dates, Layout::fill(), kBacking).raycastTarget = false;
   parts.label("PlaceName", page, Layout::rowFromTop(280, 70, 48), "", 44).gameObject().setTag("addressText");
   s.phaseBar = phaseBar(parts, page);
-  s.nextFullLabel = dateLabel(parts, page, "NextFull", "Next full moon", -220);
-  s.nextNewLabel = dateLabel(parts, page, "NextNew", "Next new moon", 220);
-  s.sunBar = riseSetBar(parts, "SunBar", "Sun", page, kSunRow);
-  s.moonBar = riseSetBar(parts, "MoonBar", "Moon", page, kMoonRow);
-  s.phaseDetails = composePhaseDetails(parts, page);
+  layout.add(PhaseBlock::PhaseBar, s.phaseBar->gameObject().parent());
+  s.nextFullLabel = dateLabel(parts, page, layout, "NextFull", "Next full moon", -220);
+  s.nextNewLabel = dateLabel(parts, page, layout, "NextNew", "Next new moon", 220);
+  s.sunBar = riseSetBar(parts, "SunBar", "Sun", page);
+  layout.add(PhaseBlock::SunBar, s.sunBar->gameObject().parent());
+  s.moonBar = riseSetBar(parts, "MoonBar", "Moon", page);
+  layout.add(PhaseBlock::MoonBar, s.moonBar->gameObject().parent());
+  s.phaseDetails = composePhaseDetails(parts, page, layout);
 }
 
 }  // namespace nocturo

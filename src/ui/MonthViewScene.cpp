@@ -5,6 +5,7 @@
 #include "platform/Engine.hpp"
 #include "platform/UiControls.hpp"
 #include "ui/MoonMonthList.hpp"
+#include "ui/PhasePageLayout.hpp"
 
 namespace nocturo {
 namespace {
@@ -72,10 +73,9 @@ MonthView composeMonthView(SceneParts& parts, Engine& engine, SceneObject* canva
   parts.button("CloseMonthButton", panel, Layout::at({0.5f, 0}, {0, 80}, {240, 90}), "Close",
                [panel] { panel->setActive(false); });
   panel->setActive(false);
-  // On the phase page: below the rise/set convention in landscape, left of it in portrait.
-  const float fx = ((710 + 960) - (-400 + 540)) / 840.0f, fy = (200 - 260) / 840.0f;
-  Button& month = parts.button("MonthButton", phasePage,
-               {{fx, fy}, {fx, fy}, {0.5f, 0.5f}, {-400 + 540 - fx * 1080, 260 - fy * 1080}, {150, 60}}, "Month",
+  // On the phase page, placed by its layout: beside the rise/set convention in one column,
+  // under it in the column beside the bars.
+  Button& month = parts.button("MonthButton", phasePage, Layout::centred({0, 0}, {150, 60}), "Month",
                [panel, &list] {
                  panel->setActive(true);
                  list.open();
@@ -83,6 +83,7 @@ MonthView composeMonthView(SceneParts& parts, Engine& engine, SceneObject* canva
                30);
   // Dark enough under its white caption for 4.5:1 against the day's sky too.
   if (auto* face = month.gameObject().getComponent<ImageControl>()) face->color = {0.06f, 0.08f, 0.16f, 0.9f};
+  if (auto* layout = phasePage->getComponent<PhasePageLayout>()) layout->add(PhaseBlock::Month, &month.gameObject());
   return v;
 }
 

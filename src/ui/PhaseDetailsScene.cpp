@@ -4,26 +4,11 @@
 
 #include "app/SceneParts.hpp"
 #include "platform/UiControls.hpp"
+#include "ui/PhasePageLayout.hpp"
 #include "ui/SunDayStrip.hpp"
 
 namespace nocturo {
 namespace {
-
-// The page is 1080 × 1920 canvas units in portrait and 1920 × 1080 in landscape. An element
-// whose centre must stand at one point of each is anchored at the fraction of the page that
-// moves it by the difference between the two, plus an offset (the phase page's rows are
-// placed the same way, in height only).
-struct Spot {
-  float x, y;  // centre, canvas units from the page's centre (x) and bottom (y)
-};
-
-Layout placed(Spot portrait, Spot landscape, Vector2 size) {
-  const float fx = ((landscape.x + 960) - (portrait.x + 540)) / (1920.0f - 1080.0f);
-  const float fy = (portrait.y - landscape.y) / (1920.0f - 1080.0f);
-  const Vector2 anchor{fx, fy};
-  const Vector2 offset{portrait.x + 540 - fx * 1080, landscape.y - fy * 1080};
-  return {anchor, anchor, {0.5f, 0.5f}, offset, size};
-}
 
 constexpr float kStripLength = 480;
 constexpr float kStripHeight = 28;
@@ -34,15 +19,19 @@ constexpr Color kCaption{0.8f, 0.8f, 0.85f, 1};
 // against the day's sky.
 constexpr Color kVeil{0, 0, 0, 0.55f};
 
-void veil(SceneParts& parts, const std::string& name, SceneObject* parent, const Layout& layout) {
-  parts.image(name, parent, layout, kVeil).raycastTarget = false;
+SceneObject& veil(SceneParts& parts, const std::string& name, SceneObject* parent, const Layout& layout) {
+  ImageControl& image = parts.image(name, parent, layout, kVeil);
+  image.raycastTarget = false;
+  return image.gameObject();
 }
 
 // Name, morning and evening columns across the strip's width, under it.
 void tableRow(SceneParts& parts, SceneObject* table, SunDayStrip& strip, int row, const std::string& name) {
   const float y = -kStripHeight / 2 - 14 - kRowHeight * (static_cast<float>(row) + 0.5f);
   const std::string suffix = std::to_string(row);
-  parts.label("Name" + suffix, table, Layout::centred({-kStripLength / 2 + 70, y}, {140, kRowHeight}), name, kFont,
+  // The name's column reaches the morning's, so that "Astronomical" fits at any font size
+  // the page's scale rounds to.
+  parts.label("Name" + suffix, table, Layout::centred({-kStripLength / 2 + 75, y}, {150, kRowHeight}), name, kFont,
               TextAlign::MiddleLeft)
       .color = kCaption;
   TextLabel& morning =
@@ -53,10 +42,9 @@ void tableRow(SceneParts& parts, SceneObject* table, SunDayStrip& strip, int row
   strip.evening_txt[row] = &evening;
 }
 
-SunDayStrip& sunDayStrip(SceneParts& parts, SceneObject* page) {
-  // In portrait between the sun's bar (its texts end 734 units up) and the moon's (from 471);
-  // in landscape below the moon's state, right of the bars (which end 450 from the centre).
-  SceneObject& group = parts.ui("SunDay", page, placed({0, 686}, {710, 560}, {kStripLength, kStripHeight}));
+SunDayStrip& sunDayStrip(SceneParts& parts, SceneObject* page, PhasePageLayout& layout) {
+  SceneObject& group = parts.ui("SunDay", page, Layout::centred({0, 0}, {kStripLength, kStripHeight}));
+  layout.add(PhaseBlock::SunDay, &group);
   auto& strip = group.addComponent<SunDayStrip>();
   strip.length = kStripLength;
   // From the hours over the strip (44 units up) to the table's last row (208 down).
@@ -83,16 +71,19 @@ SunDayStrip& sunDayStrip(SceneParts& parts, SceneObject* page) {
 
 }  // namespace
 
-PhaseDetails composePhaseDetails(SceneParts& parts, SceneObject* page) {
+PhaseDetails composePhaseDetails(SceneParts& parts, SceneObject* page, PhasePageLayout& layout) {
   PhaseDetails d;
-  d.strip = &sunDayStrip(parts, page);
-  veil(parts, "RiseSetVeil", page, placed({0, 200}, {710, 330}, {kStripLength, 30}));
-  d.riseSet = &parts.label("RiseSetConvention", page, placed({0, 200}, {710, 330}, {kStripLength, 30}), "", 22);
+  d.strip = &sunDayStrip(parts, page, layout);
+  const Layout line = Layout::centred({0, 0}, {kStripLength, 30});
+  layout.add(PhaseBlock::RiseSet, &veil(parts, "RiseSetVeil", page, line));
+  d.riseSet = &parts.label("RiseSetConvention", page, line, "", 22);
   d.riseSet->color = kCaption;
-  // In landscape clear of the phase bar's "New" (to 530 units right of the centre) and under
-  // the place's row (from 730 units up); four lines at most.
-  veil(parts, "MoonStateVeil", page, placed({0, 1490}, {745, 667}, {420, 120}));
-  d.moonState = &parts.label("MoonState", page, placed({0, 1490}, {745, 667}, {420, 120}), "", 24);
+  layout.add(PhaseBlock::RiseSet, &d.riseSet->gameObject());
+  // Four lines at most.
+  const Layout state = Layout::centred({0, 0}, {420, 120});
+  layout.add(PhaseBlock::MoonState, &veil(parts, "MoonStateVeil", page, state));
+  d.moonState = &parts.label("MoonState", page, state, "", 24);
+  layout.add(PhaseBlock::MoonState, &d.moonState->gameObject());
   return d;
 }
 

@@ -2,6 +2,7 @@
 
 namespace nocturo {
 
+class PhasePageLayout;
 class SceneObject;
 class SceneParts;
 class SunDayStrip;
@@ -15,9 +16,9 @@ struct PhaseDetails {
   TextLabel* riseSet = nullptr;
 };
 
-// Builds them on the phase page: in portrait between the rows of bars (the moon's state
-// above the phase bar, the strip between the sun's and the moon's bar), in landscape, where
-// the bars fill the height, in the room to their right.
-PhaseDetails composePhaseDetails(SceneParts& parts, SceneObject* page);
+// Builds them on the phase page as blocks of its layout, which stands them among the bars in
+// one column (the moon's state above the phase bar, the strip between the sun's and the
+// moon's bar) or, on a wide page, in a column of their own to the bars' right.
+PhaseDetails composePhaseDetails(SceneParts& parts, SceneObject* page, PhasePageLayout& layout);
 
 }  // namespace nocturo

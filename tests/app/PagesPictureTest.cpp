@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "app/AppWindowFixture.hpp"
@@ -226,8 +227,91 @@ TEST_P(PhasePageTest, TextsKeepTheirContrastInEveryTwilightBand) {
   }
 }
 
+// What the phase page draws, as rectangles on the screen: its panels (the veils and backings
+// behind its rows, and its buttons) and its texts.
+struct Drawn {
+  std::string name;
+  ScreenRect rect;
+};
+bool overlap(const ScreenRect& a, const ScreenRect& b) {
+  constexpr float kTouch = 1;  // rows that only share an edge, up to rounding, do not overlap
+  return a.x + kTouch < b.x + b.width && b.x + kTouch < a.x + a.width && a.y + kTouch < b.y + b.height &&
+         b.y + kTouch < a.y + a.height;
+}
+bool inside(const ScreenRect& in, const ScreenRect& out) {
+  constexpr float kEdge = 1;
+  return in.x >= out.x - kEdge && in.y >= out.y - kEdge && in.x + in.width <= out.x + out.width + kEdge &&
+         in.y + in.height <= out.y + out.height + kEdge;
+}
+std::string path(const SceneObject& o) {
+  return o.parent() && o.parent()->parent() ? path(*o.parent()) + "/" + o.name() : o.name();
+}
+
+// A phone turned either way (915 × 412 and its 1830 × 824 buffer, 2340 × 1080) is far wider
+// or taller than the desktop's pages, where anchors set for those ran the panels into each
+// other and off the screen.
+TEST_P(PhasePageTest, PanelsAndTextsStayApartOnTheScreenAndOffTheMoon) {
+  play(std::string(kTokyoMap) + "key right\nwait 3\n");
+  const Image f = frame();
+  const UiSystem& ui = app->engine().ui();
+  std::vector<Drawn> panels, texts, images;
+  std::vector<SceneObject*> stack{app->scene().phasePage};
+  while (!stack.empty()) {
+    SceneObject* o = stack.back();
+    stack.pop_back();
+    if (!o->activeSelf()) continue;
+    for (SceneObject* c : o->children()) stack.push_back(c);
+    const UiElement* e = ui.find(o);
+    if (!e) continue;
+    const std::string& n = o->name();
+    const bool veil = n.ends_with("Backing") || n.ends_with("Veil");
+    if (o->getComponent<Button>() || (veil && o->getComponent<ImageControl>())) panels.push_back({path(*o), e->bounds});
+    if (o->getComponent<ImageControl>() || o->getComponent<RawImage>()) images.push_back({path(*o), e->bounds});
+    if (const auto* l = o->getComponent<TextLabel>(); l && !l->text.empty()) {
+      texts.push_back({path(*o) + " " + l->text, e->bounds});
+      EXPECT_LE(l->preferredSize.x * e->unitScale, e->bounds.width + 0.5f) << texts.back().name << ": cut off";
+    }
+  }
+  // The place's, the dates', the three bars' and the sun's day's backings, the veils of the
+  // convention and of the moon's state, the month's and the share's buttons.
+  ASSERT_EQ(panels.size(), 10u);
+  ASSERT_EQ(texts.size(), 18u + 1 + 3 + 18 + 1 + 1);
+  // The room the page has: the screen below the common bar; the page markers lie over it.
+  const ScreenRect bar = ui.find(app->scene().commonBar)->bounds;
+  const ScreenRect room{0, 0, static_cast<float>(f.width), bar.y};
+  std::vector<Drawn> markers;
+  for (SceneObject* dot : app->scene().ui->UIpos_objs) markers.push_back({path(*dot), ui.find(dot)->bounds});
+  const Disc d = moonDisc();
+  auto overDisc = [&](const ScreenRect& b) {
+    const float nx = std::clamp(d.x, b.x, b.x + b.width), ny = std::clamp(d.y, b.y, b.y + b.height);
+    return std::hypot(nx - d.x, ny - d.y) <= d.r;
+  };
+  for (const auto* group : {&panels, &texts, &images})
+    for (const Drawn& a : *group) {
+      SCOPED_TRACE(a.name);
+      EXPECT_TRUE(inside(a.rect, room)) << a.rect.x << "," << a.rect.y << " " << a.rect.width << "x" << a.rect.height;
+      for (const Drawn& m : markers) EXPECT_FALSE(overlap(a.rect, m.rect)) << "under " << m.name;
+      EXPECT_FALSE(overDisc(a.rect)) << "over the disc at " << d.x << "," << d.y << " r " << d.r;
+    }
+  for (std::size_t i = 0; i < panels.size(); ++i)
+    for (std::size_t j = i + 1; j < panels.size(); ++j)
+      EXPECT_FALSE(overlap(panels[i].rect, panels[j].rect)) << panels[i].name << " overlaps " << panels[j].name;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    SCOPED_TRACE(texts[i].name);
+    for (std::size_t j = i + 1; j < texts.size(); ++j)
+      EXPECT_FALSE(overlap(texts[i].rect, texts[j].rect)) << "overlaps " << texts[j].name;
+    // A text lies on its own panel, whole, and on no other.
+    for (const Drawn& p : panels)
+      EXPECT_TRUE(!overlap(texts[i].rect, p.rect) || inside(texts[i].rect, p.rect)) << "half over " << p.name;
+  }
+}
+
+// The desktop's pages, a window of the portrait page's shape, and phones: landscape and
+// portrait, at their pages' sizes (device pixels of 2) and at their buffers'.
 INSTANTIATE_TEST_SUITE_P(Orientations, PhasePageTest,
-                         ::testing::Values(std::pair{1280, 720}, std::pair{720, 1280}, std::pair{450, 800}));
+                         ::testing::Values(std::pair{1280, 720}, std::pair{720, 1280}, std::pair{450, 800},
+                                           std::pair{915, 412}, std::pair{412, 915}, std::pair{1830, 824},
+                                           std::pair{824, 1830}, std::pair{2340, 1080}, std::pair{1080, 2340}));
 
 }  // namespace
 }  // namespace nocturo
