@@ -22,9 +22,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Fonts and icons of the window, the Earth maps (also the offline map's picture), the star
 # catalogue, the moon map, the gazetteer of the embedded place service, the zoneinfo, the
 # offline map's GSHHG shorelines and the GMT defaults without which its library makes no session; and
-# libcurl, which the programs open at their first network request rather than link.
+# the libraries the programs open when first needed rather than link, so that dpkg-shlibdeps
+# does not see them: libcurl at the first network request, GMT's at the first map with shorelines.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libcurl4, fonts-dejavu-core, fonts-material-design-icons-iconfont, xplanet-images, xplanet, openuniverse-common, libgeonames-common, tzdata, gmt-common, gmt-gshhg-low, gmt-gshhg-high")
+  "libcurl4, libgmt6, fonts-dejavu-core, fonts-material-design-icons-iconfont, xplanet-images, xplanet, openuniverse-common, libgeonames-common, tzdata, gmt-common, gmt-gshhg-low, gmt-gshhg-high")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "geoclue-2.0")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 set(CPACK_DEB_COMPONENT_INSTALL OFF)

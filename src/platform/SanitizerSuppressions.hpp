@@ -6,7 +6,8 @@
 //
 // - Mesa's software rasteriser keeps some of LLVM's code-generation state (the driver stays
 //   loaded, see pinGlDriver, so it can be named).
-// - GMT's library (the offline map's shorelines) keeps its module tables.
+// - GMT's library (the offline map's shorelines) keeps its module tables. It is opened at the
+//   first map and never closed (gmtLibrary), so its frames keep the library's name.
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
   return "leak:libLLVM\n"

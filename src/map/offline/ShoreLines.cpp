@@ -1,7 +1,5 @@
 #include "map/offline/ShoreLines.hpp"
-#include "platform/SanitizerSuppressions.hpp"
-
-#include <gmt.h>
+#include "map/offline/GmtLibrary.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -21,18 +19,20 @@ int quiet(FILE*, const char*) { return 0; }
 
 class Session {
  public:
-  Session() : api_(GMT_Create_Session("nocturo", 0, GMT_SESSION_NOEXIT | GMT_SESSION_EXTERNAL, quiet)) {
+  explicit Session(const GmtLibrary& gmt)
+      : gmt_(gmt), api_(gmt.createSession("nocturo", 0, GMT_SESSION_NOEXIT | GMT_SESSION_EXTERNAL, quiet)) {
     // GMT otherwise keeps a gmt.history of its last options in the working directory.
-    if (api_) GMT_Set_Default(api_, "GMT_HISTORY", "false");
+    if (api_) gmt_.setDefault(api_, "GMT_HISTORY", "false");
   }
   ~Session() {
-    if (api_) GMT_Destroy_Session(api_);
+    if (api_) gmt_.destroySession(api_);
   }
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
   void* api() const { return api_; }
 
  private:
+  const GmtLibrary& gmt_;
   void* api_;
 };
 
@@ -43,16 +43,17 @@ std::string region(double w, double e, double s, double n) {
 }
 
 // One of coast's dumps (-W shores, -I rivers, -N borders) as polylines.
-Result<std::vector<GeoLine>> dumpLines(void* api, const std::string& r, char resolution, const std::string& what) {
+Result<std::vector<GeoLine>> dumpLines(const GmtLibrary& gmt, void* api, const std::string& r, char resolution,
+                                       const std::string& what) {
   char name[GMT_VF_LEN] = {};
-  if (GMT_Open_VirtualFile(api, GMT_IS_DATASET, GMT_IS_LINE, GMT_OUT, nullptr, name) != GMT_NOERROR)
+  if (gmt.openVirtualFile(api, GMT_IS_DATASET, GMT_IS_LINE, GMT_OUT, nullptr, name) != GMT_NOERROR)
     return Error{"GMT: no virtual file"};
   const std::string args = r + " -D" + resolution + " -M " + what + " ->" + name;
-  if (GMT_Call_Module(api, "coast", GMT_MODULE_CMD, const_cast<char*>(args.c_str())) != GMT_NOERROR) {
-    GMT_Close_VirtualFile(api, name);
+  if (gmt.callModule(api, "coast", GMT_MODULE_CMD, const_cast<char*>(args.c_str())) != GMT_NOERROR) {
+    gmt.closeVirtualFile(api, name);
     return Error{"GMT coast " + what + " failed"};
   }
-  auto* data = static_cast<GMT_DATASET*>(GMT_Read_VirtualFile(api, name));
+  auto* data = static_cast<GMT_DATASET*>(gmt.readVirtualFile(api, name));
   std::vector<GeoLine> lines;
   for (uint64_t t = 0; data && t < data->n_tables; ++t)
     for (uint64_t s = 0; s < data->table[t]->n_segments; ++s) {
@@ -63,23 +64,24 @@ Result<std::vector<GeoLine>> dumpLines(void* api, const std::string& r, char res
       line.lat.assign(seg->data[1], seg->data[1] + seg->n_rows);
       lines.push_back(std::move(line));
     }
-  GMT_Close_VirtualFile(api, name);
-  if (data) GMT_Destroy_Data(api, &data);
+  gmt.closeVirtualFile(api, name);
+  if (data) gmt.destroyData(api, &data);
   return lines;
 }
 
-Result<LandMask> landMask(void* api, double w, double e, double s, double n, char resolution, int columns, int rows) {
+Result<LandMask> landMask(const GmtLibrary& gmt, void* api, double w, double e, double s, double n, char resolution,
+                          int columns, int rows) {
   char name[GMT_VF_LEN] = {};
-  if (GMT_Open_VirtualFile(api, GMT_IS_GRID, GMT_IS_SURFACE, GMT_OUT, nullptr, name) != GMT_NOERROR)
+  if (gmt.openVirtualFile(api, GMT_IS_GRID, GMT_IS_SURFACE, GMT_OUT, nullptr, name) != GMT_NOERROR)
     return Error{"GMT: no virtual grid"};
   // Node registration, columns × rows nodes; lakes wet, islands in lakes dry.
   const std::string args = region(w, e, s, n) + " -I" + std::to_string(columns) + "+n/" + std::to_string(rows) +
                            "+n -D" + resolution + " -N0/1/0/1/0 -G" + name;
-  if (GMT_Call_Module(api, "grdlandmask", GMT_MODULE_CMD, const_cast<char*>(args.c_str())) != GMT_NOERROR) {
-    GMT_Close_VirtualFile(api, name);
+  if (gmt.callModule(api, "grdlandmask", GMT_MODULE_CMD, const_cast<char*>(args.c_str())) != GMT_NOERROR) {
+    gmt.closeVirtualFile(api, name);
     return Error{"GMT grdlandmask failed"};
   }
-  auto* grid = static_cast<GMT_GRID*>(GMT_Read_VirtualFile(api, name));
+  auto* grid = static_cast<GMT_GRID*>(gmt.readVirtualFile(api, name));
   LandMask mask;
   if (grid) {
     const GMT_GRID_HEADER* h = grid->header;
@@ -88,9 +90,9 @@ Result<LandMask> landMask(void* api, double w, double e, double s, double n, cha
     mask.land.resize(static_cast<size_t>(mask.columns) * mask.rows);
     // Without padding (the session's pad is 0) the nodes lie row after row from the north.
     for (size_t i = 0; i < mask.land.size(); ++i) mask.land[i] = grid->data[i] > 0.5f ? 1 : 0;
-    GMT_Destroy_Data(api, &grid);
+    gmt.destroyData(api, &grid);
   }
-  GMT_Close_VirtualFile(api, name);
+  gmt.closeVirtualFile(api, name);
   if (mask.land.empty()) return Error{"GMT grdlandmask gave no grid"};
   return mask;
 }
@@ -118,19 +120,24 @@ char shoreResolution(double metresPerPixel) {
 }
 
 Result<ShoreData> readShores(double w, double e, double s, double n, char resolution, int maskColumns, int maskRows) {
+  // The library is opened here, at the first map that draws its ground, not with the program.
+  Result<const GmtLibrary*> loaded = gmtLibrary();
+  if (!loaded) return Error{loaded.error()};
+  const GmtLibrary& gmt = **loaded;
   std::lock_guard<std::mutex> lock(gmtLock());
-  Session session;
+  Session session(gmt);
   if (!session.api()) return Error{"GMT: no session"};
   const std::string r = region(w, e, s, n);
   ShoreData data;
-  Result<LandMask> mask = landMask(session.api(), w, e, s, n, resolution, std::max(maskColumns, 2), std::max(maskRows, 2));
+  Result<LandMask> mask =
+      landMask(gmt, session.api(), w, e, s, n, resolution, std::max(maskColumns, 2), std::max(maskRows, 2));
   if (!mask) return Error{mask.error()};
   data.mask = std::move(*mask);
   // A failed dump of rivers or borders leaves them out; the shores are the map.
-  if (auto shores = dumpLines(session.api(), r, resolution, "-W")) data.shores = std::move(*shores);
+  if (auto shores = dumpLines(gmt, session.api(), r, resolution, "-W")) data.shores = std::move(*shores);
   else return Error{shores.error()};
-  if (auto rivers = dumpLines(session.api(), r, resolution, "-I1 -I2")) data.rivers = std::move(*rivers);
-  if (auto borders = dumpLines(session.api(), r, resolution, "-N1")) data.borders = std::move(*borders);
+  if (auto rivers = dumpLines(gmt, session.api(), r, resolution, "-I1 -I2")) data.rivers = std::move(*rivers);
+  if (auto borders = dumpLines(gmt, session.api(), r, resolution, "-N1")) data.borders = std::move(*borders);
   return data;
 }
 

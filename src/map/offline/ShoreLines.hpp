@@ -33,7 +33,8 @@ struct ShoreData {
 // The GSHHG shorelines, rivers and borders of a region (degrees; east may exceed 180 for a
 // region across the antimeridian), read through GMT's library from Debian's gmt-gshhg
 // packages. resolution is GSHHG's letter: 'c', 'l', 'i' or 'h'. The mask has the given number
-// of nodes across. Calls are serialised: GMT's library keeps state of its own.
+// of nodes across. Calls are serialised: GMT's library keeps state of its own. The first call
+// opens that library (gmtLibrary); when it cannot be opened, why is this call's error.
 Result<ShoreData> readShores(double west, double east, double south, double north, char resolution, int maskColumns,
                              int maskRows);
 
