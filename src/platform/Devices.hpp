@@ -56,6 +56,8 @@ class ShareSheet {
   // once it is known and only once; empty before, after, and from a sheet that cannot tell
   // (the desktop's mail program answers nothing).
   virtual std::string takeOutcomeText() { return {}; }
+  // Whether the last hand-off is still under way and the sheet will be able to tell how it went.
+  virtual bool outcomePending() const { return false; }
 };
 
 }  // namespace nocturo

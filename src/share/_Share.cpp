@@ -11,6 +11,9 @@ namespace nocturo {
 namespace {
 
 constexpr int kMaxWaits = 8;  // one second each
+// How long a share sheet may stay open and still have its outcome said: two minutes, in
+// quarters of a second.
+constexpr int kMaxOutcomeChecks = 4 * 120;
 
 // The capture's own word that the file will not come (a full disk, no such folder), among
 // the failures since `since`.
@@ -69,6 +72,11 @@ FrameTask _Share::takeSnapshot() {
     // "FileOK" rather than naming a link there is none of.
     if (!storeUrl.empty()) setState("url:" + storeUrl);
     engine().share().share(text, storeUrl, imagePath);
+    // A sheet that can tell what the hand-off came to (the browser's: shared, or the picture
+    // saved and the text copied, or cancelled) has it said once it knows.
+    for (int i = 0; engine().share().outcomePending() && i < kMaxOutcomeChecks; ++i) co_await WaitForSeconds{0.25f};
+    const std::string outcome = engine().share().takeOutcomeText();
+    if (!outcome.empty() && ui_script) ui_script->showToast(outcome, 3);
     co_return;
   }
   const CaptureFailure* failure = failureOf(engine().capture(), failuresBefore, imagePath);

@@ -50,10 +50,38 @@ class DelayedCapture final : public ScreenCapture {
   std::vector<Pending> pending_;
 };
 
-// The headless back end with the delayed capture in place of its own.
+// A share sheet that knows what became of a hand-off some time after it (the browser's, once
+// the page's share or download and copy have answered).
+class TellingShare final : public ShareSheet {
+ public:
+  explicit TellingShare(std::function<double()> now) : now_(std::move(now)) {}
+  double answersAfter = 0;
+  std::string answer;
+  int handOffs = 0;
+  void share(const std::string&, const std::string&, const std::string&) override {
+    ++handOffs;
+    due_ = now_() + answersAfter;
+    told_ = false;
+  }
+  bool outcomePending() const override { return handOffs > 0 && now_() + 1e-9 < due_; }
+  std::string takeOutcomeText() override {
+    if (told_ || outcomePending()) return {};
+    told_ = true;
+    return answer;
+  }
+
+ private:
+  std::function<double()> now_;
+  double due_ = 0;
+  bool told_ = true;
+};
+
+// The headless back end with the delayed capture in place of its own, and a share sheet of the
+// test's where one is given.
 class DelayedCaptureBackend final : public Backend {
  public:
   DelayedCaptureBackend(HeadlessBackend& inner, ScreenCapture& capture) : inner_(inner), capture_(capture) {}
+  ShareSheet* sheet = nullptr;
   bool pumpEvents(Input& input) override { return inner_.pumpEvents(input); }
   Clock& clock() override { return inner_.clock(); }
   float frameSeconds() override { return inner_.frameSeconds(); }
@@ -62,7 +90,7 @@ class DelayedCaptureBackend final : public Backend {
   const TextMetrics& textMetrics() const override { return inner_.textMetrics(); }
   Sensors& sensors() override { return inner_.sensors(); }
   ScreenCapture& capture() override { return capture_; }
-  ShareSheet& share() override { return inner_.share(); }
+  ShareSheet& share() override { return sheet ? *sheet : inner_.share(); }
 
  private:
   HeadlessBackend& inner_;
@@ -125,6 +153,39 @@ TEST_F(ShareTest, WithoutAStorePageNoLink) {
   EXPECT_EQ(handOffs()[0].url, "");
   EXPECT_EQ(handOffs()[0].text, "Watching the moon at Tromsø, Norway by 'Nocturo'  \r\n");
   EXPECT_EQ(bare.share->state->text, "FileOK");
+}
+
+// What the sheet says became of the hand-off replaces the capture's toast once it is known; a
+// sheet that cannot tell (the desktop's) leaves the capture's toast.
+TEST_F(ShareTest, TheSheetsOutcomeIsSaidInTheToastOnceKnown) {
+  struct Case {
+    const char* what;
+    double answersAfter;
+    std::string answer, toast;
+  };
+  const Case cases[] = {
+      {"saved and copied after a second", 1.0, "Picture saved, text copied", "Picture saved, text copied"},
+      {"shared at once", 0, "Shared", "Shared"},
+      {"a sheet that cannot tell", 0, "", "Capture OK (^_^)b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TellingShare sheet([this] { return engine().time(); });
+    sheet.answersAfter = c.answersAfter;
+    sheet.answer = c.answer;
+    delayedBackend->sheet = &sheet;
+    s.button->getComponent<Button>()->click();
+    ASSERT_TRUE(framesUntil([&] { return sheet.handOffs > 0; }, 600, 0.05f));
+    const double handedOff = engine().time();
+    if (c.answersAfter > 0) {
+      frames(10, 0.05f);
+      EXPECT_EQ(ui->toastText(), "Capture OK (^_^)b") << "nothing is said before the sheet knows";
+    }
+    ASSERT_TRUE(framesUntil([&] { return engine().time() > handedOff + c.answersAfter + 0.5; }, 600, 0.05f));
+    EXPECT_EQ(ui->toastText(), c.toast);
+    delayedBackend->sheet = nullptr;
+    frames(200, 0.05f);  // the toast ends before the next case
+  }
 }
 
 TEST_F(ShareTest, ImagePathIsTheFileNameInTheDataDirectory) {

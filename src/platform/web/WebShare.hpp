@@ -30,6 +30,7 @@ class WebShare final : public ShareSheet {
   // The outcome of the last hand-off, as the page last said it.
   ShareOutcome outcome() const;
   std::string takeOutcomeText() override;
+  bool outcomePending() const override { return outcome() == ShareOutcome::Pending; }
 
  private:
   bool told_ = true;
