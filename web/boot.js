@@ -145,6 +145,13 @@
       },
       onRuntimeInitialized: () => setTimeout(whenStarted, 0),
       onAbort: (what) => problem('Nocturo stopped', String(what || 'The app stopped after an error.')),
+      // The app's Exit: a tab the page did not open cannot be closed by it, so the page says so
+      // and a tap anywhere starts the app again.
+      nocturoEnded() {
+        try { window.close(); } catch (e) { /* not a window the page opened */ }
+        problem('Nocturo is closed', 'Tap to open it again.');
+        document.getElementById('problem').addEventListener('click', () => location.reload(), { once: true });
+      },
     };
     const script = document.createElement('script');
     script.src = 'nocturo.js';

@@ -64,7 +64,7 @@ test('the browser session passes against the stand-in build', { skip: !existsSyn
     assert.equal(seen.gps, 'Paris /France');
     assert.ok(Math.abs(seen.needle - 270) < 3, `needle at ${seen.needle}`);
     const taken = await readdir(shots);
-    for (const step of ['open', 'search', 'map', 'compass', 'phase', 'reload', 'gps', 'offline', 'landscape-map', 'landscape-phase']) {
+    for (const step of ['open', 'search', 'map', 'compass', 'phase', 'reload', 'gps', 'offline', 'landscape-map', 'landscape-phase', 'share', 'exit']) {
       assert.ok(taken.includes(`${step}.png`), `${step}.png`);
     }
   } finally {

@@ -2,9 +2,10 @@
 // `node web/tests/session.mjs --root build/web --shots DIR`. It serves the build on a free port
 // of 127.0.0.1, opens the page as a touch phone, and then, step by step: finds a city by the
 // search field and taps it (real touch events), sees the map page, turns the compass needle
-// with orientation readings, swipes to the phase page, reloads and finds the place kept, fills
-// the GPS entry from a granted position, and finally stops the server and reloads, so the app
-// must come from the service worker's caches. A screenshot of each step goes into DIR; a step
+// with orientation readings, swipes to the phase page, shares a picture (downloaded, as a
+// browser without a share sheet does), reloads and finds the place kept, fills the GPS entry
+// from a granted position, stops the server and reloads, so the app must come from the service
+// worker's caches, turns to landscape, and ends with the app's Exit. A screenshot of each step goes into DIR; a step
 // that fails names itself, leaves failed-STEP.png and its dump, and the exit code is 1.
 //
 // It uses window.nocturo: ready, frames(), dump() ({object path: label text}, or a scripted
@@ -13,7 +14,8 @@
 // top-left corner, of the named control's centre as last drawn, or null when it is not shown;
 // a name is an object path or its end, as a scripted session's `tap` takes it) and needle()
 // (the compass needle's turn in degrees, clockwise from north).
-import { mkdir, writeFile } from 'node:fs/promises';
+import { mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
@@ -27,6 +29,17 @@ const POSITION = { latitude: 48.8566, longitude: 2.3522, accuracy: 20 };
 const CITY_LIST = 'Canvas/LocationPage/CityList/Content';
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The bytes of NAME once the browser has finished downloading it into FOLDER.
+async function downloaded(folder, name, timeout = 30000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const bytes = await readFile(path.join(folder, name)).catch(() => null);
+    if (bytes && bytes.length > 0) return bytes;
+    if (Date.now() > end) throw new StepError(`${name} was not downloaded`);
+    await sleep(200);
+  }
+}
 
 export class StepError extends Error {}
 
@@ -249,6 +262,18 @@ function steps(ctx) {
       await onPage(page, 'phase');
       await label(page, 'Canvas/PhasePage/MoonState', '\\S', 'the phase page shows no moon state');
     }],
+    ['share', async () => {
+      await tap(page, 'ShareButton');
+      // Headless Chromium on Linux has no share sheet: the picture is downloaded and the text
+      // copied, and the toast says so.
+      const said = await until(page, 'the toast did not say what became of the share', () => {
+        const text = window.nocturoTest.labels()['Indicators/Toast/ToastText'];
+        return typeof text === 'string' && /^(Shared|Picture saved)/.test(text) ? text : null;
+      });
+      const saved = await downloaded(ctx.downloads, 'moon.png');
+      if (saved.length < 8 || saved.readUInt32BE(0) !== 0x89504e47) throw new StepError('the downloaded moon.png is not a PNG');
+      ctx.share = said;
+    }],
     ['reload', async () => {
       await reopenWithTheLastPick(ctx, 'the picked place was not kept');
     }],
@@ -285,6 +310,15 @@ function steps(ctx) {
       await swipe(page, LANDSCAPE.width * 0.85, LANDSCAPE.width * 0.15, LANDSCAPE.height * 0.5);
       await onPage(page, 'phase');
     }],
+    ['exit', async () => {
+      await tap(page, 'PlacesButton');
+      await onPage(page, 'location');
+      await tap(page, 'ExitButton');
+      await until(page, 'the page does not say the app has ended', () => {
+        const shown = !document.getElementById('problem').hidden;
+        return shown && document.getElementById('problem-title').textContent === 'Nocturo is closed';
+      });
+    }],
   ];
 }
 
@@ -305,7 +339,11 @@ export async function runSession({ root, shots, startTimeout = 120000, log = con
   try {
     const context = await browser.createBrowserContext();
     // Granting some permissions refuses all others: the orientation events need the motion sensors'.
-    await context.overridePermissions(url, ['geolocation', 'accelerometer', 'gyroscope', 'magnetometer']);
+    await context.overridePermissions(url, ['geolocation', 'accelerometer', 'gyroscope', 'magnetometer',
+      'clipboard-read', 'clipboard-sanitized-write']);
+    const downloads = await mkdtemp(path.join(tmpdir(), 'nocturo-downloads-'));
+    const browserCdp = await browser.target().createCDPSession();
+    await browserCdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, browserContextId: context.id });
     const page = await context.newPage();
     page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
     page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
@@ -316,7 +354,7 @@ export async function runSession({ root, shots, startTimeout = 120000, log = con
     for (const type of ['absolute-orientation', 'relative-orientation']) {
       await cdp.send('Emulation.setSensorOverrideEnabled', { enabled: true, type });
     }
-    const ctx = { page, cdp, url, server, startTimeout, afterOpen };
+    const ctx = { page, cdp, url, server, startTimeout, afterOpen, downloads };
     for (const [name, run] of steps(ctx)) {
       const began = Date.now();
       try {
@@ -333,7 +371,8 @@ export async function runSession({ root, shots, startTimeout = 120000, log = con
       await page.screenshot({ path: path.join(shots, `${name}.png`) });
       log(`ok ${name} (${Date.now() - began} ms)`);
     }
-    return { city: ctx.city.text, needle: ctx.needle, gps: ctx.gps };
+    await rm(downloads, { recursive: true, force: true });
+    return { city: ctx.city.text, needle: ctx.needle, gps: ctx.gps, share: ctx.share };
   } finally {
     await browser.close();
     server.close();
@@ -350,7 +389,7 @@ if (import.meta.url === pathToFileURL(process.argv[1] ?? '').href) {
   const shots = option('--shots', 'build/web-screenshots');
   try {
     const seen = await runSession({ root, shots });
-    console.log(`browser session passed: ${seen.city}, needle ${seen.needle.toFixed(1)}°, GPS "${seen.gps}"; screenshots in ${shots}`);
+    console.log(`browser session passed: ${seen.city}, needle ${seen.needle.toFixed(1)}°, GPS "${seen.gps}", share "${seen.share}"; screenshots in ${shots}`);
   } catch (e) {
     console.error(`browser session: ${e.message}`);
     process.exit(1);

@@ -1,10 +1,17 @@
 #include "platform/web/WebFrameLoop.hpp"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include "platform/Engine.hpp"
 #include "platform/web/WebBackend.hpp"
 #include "platform/web/events/FrameWake.hpp"
+
+// A page cannot close the tab it was not opened by: the page's shell says the app has ended
+// and offers to start it again (Module.nocturoEnded, boot.js).
+EM_JS(void, nocturo_page_app_ended, (), {
+  if (Module.nocturoEnded) Module.nocturoEnded();
+});
 
 namespace nocturo {
 namespace {
@@ -20,6 +27,7 @@ EM_BOOL animationFrame(double, void* userData) {
   if (loop.engine.quitRequested()) {
     loop.engine.flushSettings();
     delete &loop;
+    nocturo_page_app_ended();
     return EM_FALSE;
   }
   const double now = WebBackend::secondsNow();
