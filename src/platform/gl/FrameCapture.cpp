@@ -3,14 +3,13 @@
 #include <cstring>
 
 #include "core/Files.hpp"
-#include "core/Log.hpp"
 #include "platform/gl/GlApi.hpp"
 
 namespace nocturo {
 
 void FrameCapture::captureScreenshot(const std::string& path) {
   bool relative = !path.empty() && path.front() != '/';
-  pending_.push_back(relative && !dataDirectory_.empty() ? Files::join(dataDirectory_, path) : path);
+  queue_.add(relative && !dataDirectory_.empty() ? Files::join(dataDirectory_, path) : path);
 }
 
 Image FrameCapture::readFramebuffer(int width, int height) {
@@ -35,17 +34,8 @@ Image FrameCapture::readFramebuffer(int width, int height) {
 }
 
 void FrameCapture::writePending() {
-  if (pending_.empty() || width_ <= 0 || height_ <= 0) return;
-  Image image = readFramebuffer(width_, height_);
-  for (const std::string& path : pending_) {
-    if (auto r = writePng(image, path); r) {
-      written_.push_back(path);
-    } else {
-      Log::line("capture: " + r.error());
-      failures_.push_back({path, r.error()});
-    }
-  }
-  pending_.clear();
+  if (queue_.empty() || width_ <= 0 || height_ <= 0) return;
+  queue_.writeAll(readFramebuffer(width_, height_));
 }
 
 }  // namespace nocturo

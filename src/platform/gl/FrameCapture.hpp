@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CaptureQueue.hpp"
 #include "platform/Devices.hpp"
 #include "platform/Image.hpp"
 
@@ -23,8 +24,8 @@ class FrameCapture final : public ScreenCapture {
     width_ = width;
     height_ = height;
   }
-  const std::vector<std::string>& written() const { return written_; }
-  const std::vector<CaptureFailure>& failures() const override { return failures_; }
+  const std::vector<std::string>& written() const { return queue_.written(); }
+  const std::vector<CaptureFailure>& failures() const override { return queue_.failures(); }
 
   // The framebuffer of the current GL context, rows top to bottom, alpha 255.
   static Image readFramebuffer(int width, int height);
@@ -32,9 +33,7 @@ class FrameCapture final : public ScreenCapture {
  private:
   std::string dataDirectory_;
   int width_ = 0, height_ = 0;
-  std::vector<std::string> pending_;
-  std::vector<std::string> written_;
-  std::vector<CaptureFailure> failures_;
+  CaptureQueue queue_;
 };
 
 }  // namespace nocturo

@@ -5,7 +5,6 @@
 
 #include "platform/DrawList.hpp"
 #include "platform/Image.hpp"
-#include "core/Log.hpp"
 #include "platform/UiLayout.hpp"
 
 namespace nocturo {
@@ -46,17 +45,8 @@ Image render(const DrawList& frame, int width, int height) {
 }  // namespace
 
 void HeadlessCapture::afterDraw(const DrawList& frame) {
-  if (pending_.empty()) return;
-  const Image image = render(frame, width_, height_);
-  for (const std::string& path : pending_) {
-    if (auto r = writePng(image, path); r) {
-      written_.push_back(path);
-    } else {
-      Log::line("capture: " + r.error());
-      failures_.push_back({path, r.error()});
-    }
-  }
-  pending_.clear();
+  if (queue_.empty()) return;
+  queue_.writeAll(render(frame, width_, height_));
 }
 
 }  // namespace nocturo

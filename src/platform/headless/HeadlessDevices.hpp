@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CaptureQueue.hpp"
 #include "platform/Devices.hpp"
 #include "core/Result.hpp"
 
@@ -13,16 +14,14 @@ namespace nocturo {
 class HeadlessCapture final : public ScreenCapture {
  public:
   HeadlessCapture(int width = 540, int height = 960) : width_(width), height_(height) {}
-  void captureScreenshot(const std::string& path) override { pending_.push_back(path); }
+  void captureScreenshot(const std::string& path) override { queue_.add(path); }
   void afterDraw(const DrawList& frame) override;
-  const std::vector<std::string>& written() const { return written_; }
-  const std::vector<CaptureFailure>& failures() const override { return failures_; }
+  const std::vector<std::string>& written() const { return queue_.written(); }
+  const std::vector<CaptureFailure>& failures() const override { return queue_.failures(); }
 
  private:
   int width_, height_;
-  std::vector<std::string> pending_;
-  std::vector<std::string> written_;
-  std::vector<CaptureFailure> failures_;
+  CaptureQueue queue_;
 };
 
 // Records every hand-off to the share sheet.
