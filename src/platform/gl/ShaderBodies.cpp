@@ -16,9 +16,13 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec3 vObject;
+out vec3 vCentre;  // the object's origin and x axis in the world, for the moon's face
+out vec3 vAxisX;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vObject = aPosition;
+  vCentre = uModel[3].xyz;
+  vAxisX = mat3(uModel) * vec3(1.0, 0.0, 0.0);
   vWorld = world.xyz;
   vNormal = mat3(uNormalMatrix) * aNormal;
   vUv = aUv;
@@ -65,18 +69,37 @@ void main() {
 
 // The emission is added over the whole disc: by day it is the sky's colour, so the unlit part
 // of the moon melts into the sky as it does outdoors; at night it is black.
-// The map is looked up from the sphere's own direction at each fragment rather than from the
-// texture coordinates interpolated over the mesh's triangles: near a pole those squeeze a
-// whole row of the map into each thin triangle, a pinch that the turned moon shows. The
-// mesh's coordinates still give the lookup's footprint, so the mipmaps stay seamless.
+// The moon keeps its near side to the observer, as the real one does to the Earth: the map is
+// looked up in a frame whose forward axis points at the camera, so the middle of the map (the
+// near side's centre) is the middle of the disc wherever the moon stands in the sky. Its north
+// points at the celestial pole as seen on the sky: the pole stands in the north at the
+// latitude's height, and the latitude is the tilt the moon's carrier holds about z (its x axis
+// at w = latitude + 115°). A map fixed on the sphere showed the observer whatever side the
+// moon's place turned towards it: at Tokyo with the moon in the south, the pole, where the
+// map's rows meet. The lookup is done at each fragment, and the mesh's coordinates give only
+// its footprint, so the mipmaps stay seamless.
 const char* const kMoonFragment = R"(
 uniform sampler2D _MainTex;
 uniform vec4 _Color = vec4(1.0);
 uniform vec4 _EmissionColor = vec4(0.0, 0.0, 0.0, 1.0);
+uniform vec3 uCameraPosition;
+in vec3 vCentre;
+in vec3 vAxisX;
 const float kPi = 3.14159265;
 void main() {
-  vec3 d = normalize(vObject);
-  vec2 uv = vec2(atan(d.z, d.x) / (2.0 * kPi) + 0.5, 0.5 - asin(clamp(d.y, -1.0, 1.0)) / kPi);
+  vec3 toCamera = normalize(uCameraPosition - vCentre);
+  float latitude = atan(vAxisX.y, vAxisX.x) - radians(115.0);
+  // The horizon frame's north is −x (azimuth 0), its up +y.
+  vec3 pole = vec3(-cos(latitude), sin(latitude), 0.0);
+  vec3 north = pole - toCamera * dot(pole, toCamera);
+  // Seen straight along the pole's line (the moon at the pole's own place), any up will do.
+  if (dot(north, north) < 1e-6) north = vec3(0.0, 1.0, 0.0) - toCamera * toCamera.y;
+  if (dot(north, north) < 1e-6) north = vec3(0.0, 0.0, 1.0) - toCamera * toCamera.z;
+  north = normalize(north);
+  vec3 east = cross(north, toCamera);
+  vec3 d = normalize(vWorld - vCentre);
+  vec3 l = vec3(dot(d, east), dot(d, north), dot(d, toCamera));
+  vec2 uv = vec2(atan(l.x, l.z) / (2.0 * kPi) + 0.5, 0.5 - asin(clamp(l.y, -1.0, 1.0)) / kPi);
   vec3 albedo = textureGrad(_MainTex, uv, dFdx(vUv), dFdy(vUv)).rgb * _Color.rgb;
   vec3 lit = albedo * diffuse(normalize(vNormal)) + _EmissionColor.rgb;
   fragColor = vec4(min(lit, vec3(1.0)), 1.0);

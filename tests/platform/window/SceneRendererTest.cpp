@@ -298,5 +298,50 @@ TEST_F(SceneRendererTest, TheRimGlowStaysBlueSeenFromClose) {
   }
 }
 
+
+// The moon keeps its near side to the viewer, its north towards the celestial pole: seen from
+// the north pole (the carrier's tilt at 90 + 115°) it is the same picture from the south, the
+// east, the north or the west, level with it; from the south pole (−90 + 115°) the same picture
+// upside down. A map fixed on the sphere showed each viewer another side of it.
+TEST_F(SceneRendererTest, TheMoonShowsItsNearSideFromEverySide) {
+  if (!std::filesystem::exists("/usr/share/openuniverse/textures/moon.jpg")) GTEST_SKIP() << "no moon map";
+  Material moon("moon");
+  auto seenFrom = [&](Vector3 eye, float tilt) {
+    DrawList list = emptyList();
+    CameraDraw camera = cameraAt(eye, Quaternion::lookRotation(Vector3{0, 0, 0} - eye));
+    camera.meshes = {sphere(moon, {}, 2)};
+    camera.meshes[0].transform.rotation = Quaternion::euler(0, 0, tilt);
+    list.cameras.push_back(camera);
+    return drawAndRead(list);
+  };
+  auto differing = [](const Image& a, const Image& b, bool turned) {
+    int n = 0;
+    for (int y = 0; y < a.height; ++y)
+      for (int x = 0; x < a.width; ++x)
+        for (int k = 0; k < 3; ++k) {
+          const int bx = turned ? a.width - 1 - x : x, by = turned ? a.height - 1 - y : y;
+          n += std::abs(WindowFixture::pixel(a, x, y)[k] - WindowFixture::pixel(b, bx, by)[k]) > 24;
+        }
+    return n;
+  };
+  const Image south = seenFrom({0, 0, -3}, 205);
+  const int allowed = south.width * south.height * 3 / 200;
+  const struct {
+    const char* what;
+    Vector3 eye;
+    float tilt;
+    bool turned;
+  } views[] = {
+      {"from the east", {3, 0, 0}, 205, false},
+      {"from the north", {0, 0, 3}, 205, false},
+      {"from the west", {-3, 0, 0}, 205, false},
+      {"at the south pole, upside down", {0, 0, -3}, 25, true},
+  };
+  for (const auto& v : views) {
+    SCOPED_TRACE(v.what);
+    EXPECT_LT(differing(south, seenFrom(v.eye, v.tilt), v.turned), allowed);
+  }
+}
+
 }  // namespace
 }  // namespace nocturo
