@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "drivers/SceneInspection.hpp"
+#include "drivers/SceneReadout.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Json.hpp"
 #include "platform/Scene.hpp"

@@ -10,7 +10,7 @@
 #include "app/Main.hpp"
 #include "settings/SettingsKeys.hpp"
 #include "core/Format.hpp"
-#include "drivers/SceneInspection.hpp"
+#include "drivers/SceneReadout.hpp"
 #include "drivers/SkyReport.hpp"
 #include "ephemeris/components/_getMoonLocation.hpp"
 #include "platform/Json.hpp"

@@ -255,8 +255,8 @@ MapPage composeMapPage(Engine& engine, const MapPageLinks& links, const MapPageC
 
   // Looking straight down, the map camera shows the globe and its markers and none of the sky.
   setLayerInChildren(*page.earthBase, kGlobeLayer);
-  // Nor the atmosphere's shell: seen from straight above at this size its scattering is a
-  // saturated band round the limb, not a sky.
+  // Nor the atmosphere's shell: a map seen from straight above shows the ground, not a rim of
+  // sky round the globe.
   if (SceneObject* shell = page.earth->findChild("Atmosphere")) setLayerInChildren(*shell, 0);
   setLayerInChildren(*page.mapObjects, kMapLayer);
   page.mapCamera->getComponent<Camera>()->cullingMask = layerBit(kGlobeLayer) | layerBit(kMapLayer);

@@ -14,6 +14,7 @@ void PhasePageLayout::add(PhaseBlock block, SceneObject* object, Vector2 offset)
     rect->pivot = {0.5f, 0.5f};
   }
   members_.push_back({block, object, offset});
+  plannedFor_ = {-1, -1};  // a new member is placed at the next frame
 }
 
 Vector2 PhasePageLayout::pageSize() const {
@@ -31,6 +32,7 @@ Vector2 PhasePageLayout::pageSize() const {
 void PhasePageLayout::apply() {
   const Vector2 page = pageSize();
   if (page.x <= 0 || page.y <= 0) return;
+  plannedFor_ = page;
   plan_ = planPhasePage(page, disc);
   const float s = plan_.scale;
   for (const Member& m : members_) {

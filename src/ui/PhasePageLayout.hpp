@@ -9,8 +9,8 @@ namespace nocturo {
 
 class SceneObject;
 
-// Places the phase page's panels by the page's shape, every frame before drawing, so that a
-// turned phone or a resized window lays out at once: beside the moon on a wide page, stacked
+// Places the phase page's panels by the page's shape, looked at every frame before drawing and
+// planned again when it has changed, so that a turned phone or a resized window lays out at once: beside the moon on a wide page, stacked
 // around it on a tall one, scaled down where the page is short of room (planPhasePage). On
 // the page's own object; PhaseFraming draws the disc where the plan leaves room for it.
 class PhasePageLayout : public Component {
@@ -23,7 +23,9 @@ class PhasePageLayout : public Component {
   void add(PhaseBlock block, SceneObject* object, Vector2 offset = {});
 
   void start() override { apply(); }
-  void update() override { apply(); }
+  void update() override {
+    if (pageSize() != plannedFor_) apply();
+  }
 
   // The page's size in canvas units on this screen, and the plan last applied.
   Vector2 pageSize() const;
@@ -37,6 +39,7 @@ class PhasePageLayout : public Component {
   };
   std::vector<Member> members_;
   PhasePagePlan plan_;
+  Vector2 plannedFor_{-1, -1};  // the page size plan_ was made for; none yet
 
   void apply();
 };

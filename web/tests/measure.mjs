@@ -7,16 +7,10 @@
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { launch } from './session.mjs';
+import { PHONE, launch, option } from './session.mjs';
 import { serve } from '../server.mjs';
 
-const PHONE = { width: 412, height: 915, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const CPU_SLOWDOWN = 4;
-
-function option(name, fallback) {
-  const at = process.argv.indexOf(name);
-  return at > 0 && process.argv[at + 1] ? process.argv[at + 1] : fallback;
-}
 
 // One visit with an empty cache: the page's requests until its first frame, and the time to it.
 async function visit(browser, url) {

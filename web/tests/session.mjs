@@ -21,7 +21,7 @@ import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { serve } from '../server.mjs';
 
-const PHONE = { width: 412, height: 915, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+export const PHONE = { width: 412, height: 915, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const LANDSCAPE = { ...PHONE, width: PHONE.height, height: PHONE.width, isLandscape: true };
 // Paris: the GPS entry must name it.
 const POSITION = { latitude: 48.8566, longitude: 2.3522, accuracy: 20 };
@@ -379,7 +379,8 @@ export async function runSession({ root, shots, startTimeout = 120000, log = con
   }
 }
 
-function option(name, fallback) {
+// The value after NAME on the command line, else FALLBACK.
+export function option(name, fallback) {
   const at = process.argv.indexOf(name);
   return at > 0 && process.argv[at + 1] ? process.argv[at + 1] : fallback;
 }

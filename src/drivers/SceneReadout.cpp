@@ -1,4 +1,4 @@
-#include "drivers/SceneInspection.hpp"
+#include "drivers/SceneReadout.hpp"
 
 #include "app/AppScene.hpp"
 #include "app/Main.hpp"
